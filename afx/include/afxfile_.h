@@ -1,0 +1,2 @@
+// Files of the base layer: CFile, CStdioFile and CFileFind.
+#pragma once

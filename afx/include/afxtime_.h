@@ -1,0 +1,2 @@
+// Times of the base layer: CTime and CTimeSpan.
+#pragma once

@@ -1,0 +1,125 @@
+// Application framework of the base layer: command targets with message maps,
+// the user-interface thread and the application object.
+#pragma once
+
+#include "afx.h"
+#include "afxmsg_.h"
+#include <commctrl.h>
+
+class CWnd;
+class CCmdUI;
+
+struct AFX_CMDHANDLERINFO {
+    CCmdTarget* pTarget;
+    AFX_PMSG pmf;
+};
+
+// An object that receives commands through its message map.
+class AFX_CORE_API CCmdTarget : public CObject {
+    DECLARE_DYNAMIC(CCmdTarget)
+public:
+    CCmdTarget() = default;
+    // Routes a command (nCode CN_COMMAND) or a command update (CN_UPDATE_COMMAND_UI,
+    // pExtra the CCmdUI) to the first matching entry of the message maps, the most
+    // derived class first. Returns TRUE when an entry handled it.
+    virtual BOOL OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO* pHandlerInfo);
+
+protected:
+    static const AFX_MSGMAP* PASCAL GetThisMessageMap();
+    virtual const AFX_MSGMAP* GetMessageMap() const;
+};
+
+// The interface through which command updates enable, check and name their
+// user-interface element.
+class AFX_CORE_API CCmdUI {
+public:
+    UINT m_nID = 0;
+    UINT m_nIndex = 0;
+    HMENU m_hMenu = nullptr;      // the menu of a menu item, else null
+    CWnd* m_pOther = nullptr;     // the window of a control item, else null
+    BOOL m_bEnableChanged = FALSE;
+    BOOL m_bContinueRouting = FALSE;
+    UINT m_nIndexMax = 0;
+
+    virtual ~CCmdUI() = default;
+    virtual void Enable(BOOL bOn = TRUE);
+    virtual void SetCheck(int nCheck = 1);
+    virtual void SetRadio(BOOL bOn = TRUE);
+    virtual void SetText(LPCTSTR lpszText);
+    void ContinueRouting() { m_bContinueRouting = TRUE; }
+    // Offers the update to the target; returns TRUE when a handler took it.
+    BOOL DoUpdate(CCmdTarget* pTarget, BOOL bDisableIfNoHndler);
+};
+
+// A thread with a message loop.
+class AFX_CORE_API CWinThread : public CCmdTarget {
+    DECLARE_DYNAMIC(CWinThread)
+public:
+    CWinThread();
+    CWnd* m_pMainWnd = nullptr;
+    BOOL m_bAutoDelete = TRUE;
+    HANDLE m_hThread = nullptr;
+    DWORD m_nThreadID = 0;
+    MSG m_msgCur = {};
+
+    virtual BOOL InitInstance();
+    virtual int ExitInstance();
+    virtual int Run();
+    virtual BOOL PreTranslateMessage(MSG* pMsg);
+    virtual BOOL PumpMessage();
+    virtual BOOL OnIdle(LONG lCount);
+    virtual BOOL IsIdleMessage(MSG* pMsg);
+    virtual CWnd* GetMainWnd() { return m_pMainWnd; }
+};
+
+enum AFX_HELP_TYPE { afxWinHelp = 0, afxHTMLHelp = 1 };
+
+// The application object; one per process.
+class AFX_CORE_API CWinApp : public CWinThread {
+    DECLARE_DYNAMIC(CWinApp)
+public:
+    explicit CWinApp(LPCTSTR lpszAppName = NULL);
+    virtual ~CWinApp();
+
+    LPCTSTR m_pszAppName = nullptr;
+    HINSTANCE m_hInstance = nullptr;
+    LPTSTR m_lpCmdLine = nullptr;
+    int m_nCmdShow = SW_SHOWNORMAL;
+    LPCTSTR m_pszExeName = nullptr;
+    LPCTSTR m_pszHelpFilePath = nullptr;
+    LPCTSTR m_pszRegistryKey = nullptr;
+    LPCTSTR m_pszProfileName = nullptr;
+    AFX_HELP_TYPE m_eHelpType = afxWinHelp;
+
+    virtual BOOL InitApplication();
+    virtual BOOL InitInstance() override;
+    virtual int ExitInstance() override;
+    virtual int Run() override;
+
+    void EnableHtmlHelp() { m_eHelpType = afxHTMLHelp; }
+    void SetRegistryKey(LPCTSTR lpszRegistryKey);
+    // Opens the help file for a context (WinHelp or HTML help, by m_eHelpType).
+    virtual void WinHelp(DWORD_PTR dwData, UINT nCmd = HELP_CONTEXT);
+    virtual void HtmlHelp(DWORD_PTR dwData, UINT nCmd = 0x000F /* HH_HELP_CONTEXT */);
+    afx_msg void OnHelp();
+
+    // Seam: the function that shows HTML help (hhctrl's HtmlHelpW by default).
+    static HWND (WINAPI* s_pfnHtmlHelp)(HWND, LPCWSTR, UINT, DWORD_PTR);
+
+    DECLARE_MESSAGE_MAP()
+
+private:
+    CString m_strAppName, m_strExeName, m_strHelpPath, m_strRegistryKey;
+};
+
+AFX_CORE_API CWinApp* AFXAPI AfxGetApp();
+AFX_CORE_API CWnd* AFXAPI AfxGetMainWnd();
+AFX_CORE_API LPCTSTR AFXAPI AfxGetAppName();
+AFX_CORE_API BOOL AFXAPI AfxWinInit(HINSTANCE hInstance, HINSTANCE hPrevInstance, LPTSTR lpCmdLine, int nCmdShow);
+AFX_CORE_API int AFXAPI AfxWinMain(HINSTANCE hInstance, HINSTANCE hPrevInstance, LPTSTR lpCmdLine, int nCmdShow);
+// Hosts of ActiveX controls call this; the layer has no container support to start.
+AFX_CORE_API void AFXAPI AfxEnableControlContainer();
+
+#ifndef ID_HELP
+#define ID_HELP 0xE146
+#endif

@@ -1,0 +1,259 @@
+// Command targets, command updates, the thread message loop and the application.
+#include "afxwin.h"
+
+IMPLEMENT_DYNAMIC(CCmdTarget, CObject)
+IMPLEMENT_DYNAMIC(CWinThread, CCmdTarget)
+IMPLEMENT_DYNAMIC(CWinApp, CWinThread)
+
+// --- CCmdTarget ---
+
+const AFX_MSGMAP* PASCAL CCmdTarget::GetThisMessageMap() {
+    static const AFX_MSGMAP_ENTRY entries[] = {{0, 0, 0, 0, AfxSig_end, (AFX_PMSG)0}};
+    static const AFX_MSGMAP map = {NULL, &entries[0]};
+    return &map;
+}
+
+const AFX_MSGMAP* CCmdTarget::GetMessageMap() const { return GetThisMessageMap(); }
+
+namespace {
+
+union CmdHandler {
+    AFX_PMSG pfn;
+    void (CCmdTarget::*pfn_v)();
+    BOOL (CCmdTarget::*pfn_b)();
+    void (CCmdTarget::*pfn_u)(UINT);
+    BOOL (CCmdTarget::*pfn_bu)(UINT);
+    void (CCmdTarget::*pfn_ui)(CCmdUI*);
+    void (CCmdTarget::*pfn_uiu)(CCmdUI*, UINT);
+};
+
+BOOL CallCommandHandler(CCmdTarget* target, const AFX_MSGMAP_ENTRY* e, UINT nID, int nCode,
+                        void* pExtra, AFX_CMDHANDLERINFO* info) {
+    if (info) {
+        info->pTarget = target;
+        info->pmf = e->pfn;
+        return TRUE;
+    }
+    CmdHandler h;
+    h.pfn = e->pfn;
+    if (nCode == (int)CN_UPDATE_COMMAND_UI) {
+        CCmdUI* ui = static_cast<CCmdUI*>(pExtra);
+        ui->m_bContinueRouting = FALSE;
+        if (e->nSig == AfxSigCmdUI_RANGE) (target->*h.pfn_uiu)(ui, nID);
+        else (target->*h.pfn_ui)(ui);
+        return !ui->m_bContinueRouting;
+    }
+    switch (e->nSig) {
+    case AfxSigCmd_v: (target->*h.pfn_v)(); return TRUE;
+    case AfxSigCmd_b: return (target->*h.pfn_b)();
+    case AfxSigCmd_RANGE: (target->*h.pfn_u)(nID); return TRUE;
+    case AfxSigCmd_EX: return (target->*h.pfn_bu)(nID);
+    default: return FALSE;
+    }
+}
+
+}  // namespace
+
+BOOL CCmdTarget::OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO* pHandlerInfo) {
+    // Plain WM_COMMAND codes; WM_NOTIFY routing extends this in the window classes.
+    for (const AFX_MSGMAP* map = GetMessageMap(); map; map = map->pfnGetBaseMap ? map->pfnGetBaseMap() : NULL) {
+        for (const AFX_MSGMAP_ENTRY* e = map->lpEntries; e->nSig != AfxSig_end; ++e) {
+            if (e->nMessage == WM_COMMAND && e->nCode == (UINT)nCode && nID >= e->nID && nID <= e->nLastID &&
+                e->nSig < AfxSig_first_window)
+                return CallCommandHandler(this, e, nID, nCode, pExtra, pHandlerInfo);
+        }
+    }
+    return FALSE;
+}
+
+// --- CCmdUI ---
+
+void CCmdUI::Enable(BOOL bOn) {
+    if (m_hMenu) {
+        EnableMenuItem(m_hMenu, m_nIndex, MF_BYPOSITION | (bOn ? MF_ENABLED : (MF_DISABLED | MF_GRAYED)));
+    }
+    m_bEnableChanged = TRUE;
+}
+
+void CCmdUI::SetCheck(int nCheck) {
+    if (m_hMenu) CheckMenuItem(m_hMenu, m_nIndex, MF_BYPOSITION | (nCheck ? MF_CHECKED : MF_UNCHECKED));
+}
+
+void CCmdUI::SetRadio(BOOL bOn) { SetCheck(bOn ? 1 : 0); }
+
+void CCmdUI::SetText(LPCTSTR lpszText) {
+    if (!m_hMenu || !lpszText) return;
+    UINT state = GetMenuState(m_hMenu, m_nIndex, MF_BYPOSITION);
+    ModifyMenuW(m_hMenu, m_nIndex, MF_BYPOSITION | MF_STRING | (state & (MF_CHECKED | MF_DISABLED | MF_GRAYED)),
+                m_nID, lpszText);
+}
+
+BOOL CCmdUI::DoUpdate(CCmdTarget* pTarget, BOOL bDisableIfNoHndler) {
+    if (m_nID == 0 || LOWORD(m_nID) == 0xFFFF) return TRUE;
+    m_bEnableChanged = FALSE;
+    BOOL handled = pTarget->OnCmdMsg(m_nID, (int)CN_UPDATE_COMMAND_UI, this, NULL);
+    if (!handled && bDisableIfNoHndler && !m_bEnableChanged) {
+        AFX_CMDHANDLERINFO info = {};
+        Enable(pTarget->OnCmdMsg(m_nID, CN_COMMAND, this, &info));
+    }
+    return handled;
+}
+
+// --- CWinThread ---
+
+CWinThread::CWinThread() {
+    m_hThread = GetCurrentThread();
+    m_nThreadID = GetCurrentThreadId();
+}
+
+BOOL CWinThread::InitInstance() { return FALSE; }
+
+int CWinThread::ExitInstance() { return (int)m_msgCur.wParam; }
+
+BOOL CWinThread::PreTranslateMessage(MSG*) { return FALSE; }
+
+BOOL CWinThread::IsIdleMessage(MSG* pMsg) {
+    // Mouse moves to the same place and the caret's blink do not restart idle work.
+    static POINT last = {-1, -1};
+    if (pMsg->message == WM_MOUSEMOVE || pMsg->message == WM_NCMOUSEMOVE) {
+        if (pMsg->pt.x == last.x && pMsg->pt.y == last.y) return FALSE;
+        last = pMsg->pt;
+        return TRUE;
+    }
+    return pMsg->message != WM_PAINT && pMsg->message != 0x0118 /* WM_SYSTIMER */;
+}
+
+BOOL CWinThread::OnIdle(LONG) { return FALSE; }
+
+BOOL CWinThread::PumpMessage() {
+    if (!GetMessageW(&m_msgCur, NULL, 0, 0)) return FALSE;
+    if (!PreTranslateMessage(&m_msgCur)) {
+        TranslateMessage(&m_msgCur);
+        DispatchMessageW(&m_msgCur);
+    }
+    return TRUE;
+}
+
+int CWinThread::Run() {
+    BOOL idle = TRUE;
+    LONG idleCount = 0;
+    for (;;) {
+        while (idle && !PeekMessageW(&m_msgCur, NULL, 0, 0, PM_NOREMOVE)) {
+            if (!OnIdle(idleCount++)) idle = FALSE;
+        }
+        do {
+            if (!PumpMessage()) return ExitInstance();
+            if (IsIdleMessage(&m_msgCur)) {
+                idle = TRUE;
+                idleCount = 0;
+            }
+        } while (PeekMessageW(&m_msgCur, NULL, 0, 0, PM_NOREMOVE));
+    }
+}
+
+// --- CWinApp ---
+
+HWND(WINAPI* CWinApp::s_pfnHtmlHelp)(HWND, LPCWSTR, UINT, DWORD_PTR) = nullptr;
+
+BEGIN_MESSAGE_MAP(CWinApp, CWinThread)
+END_MESSAGE_MAP()
+
+CWinApp::CWinApp(LPCTSTR lpszAppName) {
+    if (lpszAppName) {
+        m_strAppName = lpszAppName;
+        m_pszAppName = m_strAppName;
+    }
+    AFX_MODULE_STATE* state = AfxGetModuleState();
+    state->m_pCurrentWinApp = this;
+}
+
+CWinApp::~CWinApp() {
+    AFX_MODULE_STATE* state = AfxGetModuleState();
+    if (state->m_pCurrentWinApp == this) state->m_pCurrentWinApp = nullptr;
+}
+
+BOOL CWinApp::InitApplication() { return TRUE; }
+
+BOOL CWinApp::InitInstance() { return TRUE; }
+
+int CWinApp::ExitInstance() { return (int)m_msgCur.wParam; }
+
+int CWinApp::Run() { return CWinThread::Run(); }
+
+void CWinApp::SetRegistryKey(LPCTSTR lpszRegistryKey) {
+    m_strRegistryKey = lpszRegistryKey ? lpszRegistryKey : L"";
+    m_pszRegistryKey = m_strRegistryKey;
+    if (!m_pszProfileName) m_pszProfileName = m_pszAppName;
+}
+
+void CWinApp::WinHelp(DWORD_PTR dwData, UINT nCmd) {
+    if (m_eHelpType == afxHTMLHelp) {
+        HtmlHelp(dwData, nCmd == HELP_CONTEXT ? 0x000F : 0x0000 /* HH_DISPLAY_TOPIC */);
+        return;
+    }
+    if (m_pszHelpFilePath) ::WinHelpW(NULL, m_pszHelpFilePath, nCmd, dwData);
+}
+
+void CWinApp::HtmlHelp(DWORD_PTR dwData, UINT nCmd) {
+    if (!m_pszHelpFilePath) return;
+    if (!s_pfnHtmlHelp) {
+        HMODULE hh = LoadLibraryW(L"hhctrl.ocx");
+        if (hh) s_pfnHtmlHelp = (HWND(WINAPI*)(HWND, LPCWSTR, UINT, DWORD_PTR))(void*)GetProcAddress(hh, "HtmlHelpW");
+    }
+    if (s_pfnHtmlHelp) s_pfnHtmlHelp(NULL, m_pszHelpFilePath, nCmd, dwData);
+}
+
+void CWinApp::OnHelp() { WinHelp(0, HELP_CONTENTS); }
+
+// --- application start-up ---
+
+CWinApp* AFXAPI AfxGetApp() { return AfxGetModuleState()->m_pCurrentWinApp; }
+
+CWnd* AFXAPI AfxGetMainWnd() {
+    CWinApp* app = AfxGetApp();
+    return app ? app->GetMainWnd() : NULL;
+}
+
+LPCTSTR AFXAPI AfxGetAppName() {
+    CWinApp* app = AfxGetApp();
+    return app ? app->m_pszAppName : NULL;
+}
+
+void AFXAPI AfxEnableControlContainer() {}
+
+BOOL AFXAPI AfxWinInit(HINSTANCE hInstance, HINSTANCE, LPTSTR lpCmdLine, int nCmdShow) {
+    AFX_MODULE_STATE* state = AfxGetModuleState();
+    state->m_hCurrentInstanceHandle = hInstance;
+    if (!state->m_hCurrentResourceHandle) state->m_hCurrentResourceHandle = hInstance;
+    CWinApp* app = AfxGetApp();
+    if (app) {
+        app->m_hInstance = hInstance;
+        app->m_lpCmdLine = lpCmdLine;
+        app->m_nCmdShow = nCmdShow;
+        if (!app->m_pszAppName) {
+            // MFC names an unnamed application after its executable.
+            wchar_t path[MAX_PATH] = {0};
+            GetModuleFileNameW(hInstance, path, MAX_PATH);
+            CString name = path;
+            name = name.Mid(name.ReverseFind(L'\\') + 1);
+            int dot = name.ReverseFind(L'.');
+            if (dot > 0) name = name.Left(dot);
+            static CString s_appName;
+            s_appName = name;
+            app->m_pszAppName = s_appName;
+            app->m_pszExeName = s_appName;
+        }
+    }
+    return TRUE;
+}
+
+int AFXAPI AfxWinMain(HINSTANCE hInstance, HINSTANCE hPrevInstance, LPTSTR lpCmdLine, int nCmdShow) {
+    CWinApp* app = AfxGetApp();
+    if (!app || !AfxWinInit(hInstance, hPrevInstance, lpCmdLine, nCmdShow)) return -1;
+    if (!app->InitApplication()) return app->ExitInstance();
+    if (!app->InitInstance()) {
+        // A dialog application has done its work in InitInstance.
+        return app->ExitInstance();
+    }
+    return app->Run();
+}

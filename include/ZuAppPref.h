@@ -1,0 +1,60 @@
+// ZuAppPref: the persistent settings of the host (values under its key in the
+// current user's registry) and its fixed identity (the _AppInfo record).
+#pragma once
+
+#include "OrvaleDefs.h"
+#include "AppInfo.h"
+
+class ORVALE_API ZuAppPref {
+public:
+    ZuAppPref();
+    ZuAppPref(const ZuAppPref& other);
+    ZuAppPref& operator=(const ZuAppPref& other);
+    virtual ~ZuAppPref();
+
+    // The application directory: the current directory at the first call, without
+    // trailing "\" and "/". The folders below are not created or checked.
+    CString GetAppDir();
+    CString GetAppSkinDir();
+    CString GetAppLangDir();
+    CString GetAppHelpDir();
+    CString GetAppProfileDir();
+    // The default value of HKCU\<product key>\InstallPath, else the application directory.
+    CString GetInstallDir();
+    void PutAppDir();
+
+    void SetAppInfo(_AppInfo* info);
+    const _AppInfo& GetAppInfo();
+    // "product_name" under the product key, else the record's display name.
+    CString GetProductName();
+    // The preference "version", else the record's version text.
+    CString GetVersion();
+
+    // Getters never fail: a missing or unusable value is stored with the default,
+    // and the default is returned. A null section means the preferences key itself.
+    DWORD GetDWord(const wchar_t* name, const wchar_t* section, DWORD def);
+    int GetInt(const wchar_t* name, const wchar_t* section, int def);
+    CString GetString(const wchar_t* name, const wchar_t* section = NULL, const wchar_t* def = NULL);
+    double GetDouble(const wchar_t* name, const wchar_t* section, double def);
+    // Reads a binary value into a block from AllocBinary; returns its size, or 0
+    // with *data null. Free the block with ReleaseBinay.
+    int GetBinary(const wchar_t* name, const wchar_t* section, void** data);
+
+    // Setters create the key when needed; FALSE when it cannot be created or set.
+    BOOL PutDWord(const wchar_t* name, DWORD value, const wchar_t* section = NULL);
+    BOOL PutInt(const wchar_t* name, int value, const wchar_t* section = NULL);
+    BOOL PutString(const wchar_t* name, const wchar_t* value, const wchar_t* section = NULL);
+    BOOL PutDouble(const wchar_t* name, double value, const wchar_t* section = NULL);
+    BOOL PutBinary(const wchar_t* name, const void* data, int length, const wchar_t* section = NULL);
+
+    void* AllocBinary(int size);
+    void ReleaseBinay(void* data);
+
+private:
+    CString m_strAppDir;
+    _AppInfo m_appInfo;
+};
+
+// The process-wide preferences object, and the pointer InitOrvale sets to it.
+extern ORVALE_DATA ZuAppPref g_pref;
+extern ORVALE_DATA ZuAppPref* g_pPref;

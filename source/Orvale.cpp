@@ -1,0 +1,56 @@
+// The library's entry point, its three service objects and InitOrvale.
+#include "Orvale.h"
+#include <afxdllx.h>
+
+// Constructed in this order when the library loads, destroyed in reverse.
+ZuLanguage g_language;
+ZuSkinMgr g_skinMgr;
+ZuAppPref g_pref;
+
+ZuAppPref* g_pPref = NULL;
+ZuSkinMgr* g_pSkinMgr = NULL;
+ZuLanguage* g_pLanguage = NULL;
+
+const wchar_t* g_pszUpdateLibrary = L"VUPDLL.dll";
+
+static AFX_EXTENSION_MODULE s_orvaleModule = {FALSE, NULL, NULL, NULL};
+
+extern "C" BOOL WINAPI DllMain(HINSTANCE hInstance, DWORD reason, LPVOID) {
+    if (reason == DLL_PROCESS_ATTACH) {
+        if (!AfxInitExtensionModule(s_orvaleModule, hInstance)) return 0;
+        // Joins the host's search chain for resources and run-time classes; the
+        // chain owns the object.
+        new CDynLinkLibrary(s_orvaleModule);
+    } else if (reason == DLL_PROCESS_DETACH) {
+        AfxTermExtensionModule(s_orvaleModule);
+    }
+    return 1;
+}
+
+// The update library is loaded from the library's own folder only, so that no
+// other folder (the current directory, say) can supply it. Without it the
+// library works on; only its services are missing.
+static HMODULE LoadUpdateLibrary() {
+    if (!g_pszUpdateLibrary || !*g_pszUpdateLibrary) return NULL;
+    wchar_t path[MAX_PATH] = {0};
+    DWORD n = GetModuleFileNameW(s_orvaleModule.hModule, path, MAX_PATH);
+    if (n == 0 || n >= MAX_PATH) return NULL;
+    CString dir(path);
+    dir = dir.Left(dir.ReverseFind(L'\\') + 1);
+    CString file = dir + g_pszUpdateLibrary;
+    return LoadLibraryExW(file, NULL, LOAD_WITH_ALTERED_SEARCH_PATH);
+}
+
+int InitOrvale(ZuAppPref* pref, ZuSkinMgr* skinMgr, ZuLanguage* language) {
+    g_pPref = pref;
+    g_pSkinMgr = skinMgr;
+    g_pLanguage = language;
+    static HMODULE s_update = NULL;
+    if (!s_update) s_update = LoadUpdateLibrary();
+    if (s_update) {
+        typedef int(__cdecl * InitializeFn)(int);
+        InitializeFn init = (InitializeFn)(void*)GetProcAddress(s_update, "sic_Initialize");
+        if (init) init(0);
+    }
+    return 1;
+}

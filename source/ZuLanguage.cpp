@@ -1,0 +1,5 @@
+#include "ZuLanguage.h"
+
+ZuLanguage::ZuLanguage() {}
+ZuLanguage::~ZuLanguage() {}
+void ZuLanguage::Init(const CString&, const CString&) {}

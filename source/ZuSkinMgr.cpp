@@ -1,0 +1,5 @@
+// The skin manager.
+#include "ZuSkinMgr.h"
+
+ZuSkinMgr::ZuSkinMgr() {}
+ZuSkinMgr::~ZuSkinMgr() {}

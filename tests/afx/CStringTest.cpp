@@ -1,0 +1,118 @@
+// CString and CStringA: formatting on the C runtime's formatter, searching,
+// trimming, replacing, case, buffers and resource strings.
+#include <afx.h>
+#include <gtest/gtest.h>
+
+TEST(CString, FormatUsesWideStringsAndRuntimeRounding) {
+    CString s;
+    s.Format(L"%s=%d %f %.2f %04X %08x", L"key", -7, 1.5, 2.675, 0x1F4u, 0xABCu);
+    EXPECT_STREQ(L"key=-7 1.500000 2.67 01F4 00000abc", s);
+    s.AppendFormat(L"|%c%%", L'x');
+    EXPECT_STREQ(L"key=-7 1.500000 2.67 01F4 00000abc|x%", s);
+    CStringA a;
+    a.Format("%s-%d", "narrow", 3);
+    EXPECT_STREQ("narrow-3", a);
+    s.Format(L"%s", L"");
+    EXPECT_TRUE(s.IsEmpty());
+}
+
+TEST(CString, FormatLongOutput) {
+    std::wstring big(5000, L'q');
+    CString s;
+    s.Format(L"<%s>", big.c_str());
+    EXPECT_EQ(5002, s.GetLength());
+    EXPECT_EQ(L'>', s[5001]);
+}
+
+TEST(CString, FindAndExtract) {
+    CString s(L"C:\\Prog\\lang\\English.lang");
+    EXPECT_EQ(2, s.Find(L'\\'));
+    EXPECT_EQ(7, s.Find(L'\\', 3));
+    EXPECT_EQ(12, s.ReverseFind(L'\\'));
+    EXPECT_EQ(20, s.Find(L".lang"));
+    EXPECT_EQ(-1, s.Find(L"missing"));
+    EXPECT_EQ(-1, s.Find(L'x', 100));
+    EXPECT_STREQ(L"English.lang", s.Mid(s.ReverseFind(L'\\') + 1));
+    EXPECT_STREQ(L"C:", s.Left(2));
+    EXPECT_STREQ(L"lang", s.Right(4));
+    EXPECT_STREQ(L"", s.Mid(100));
+    EXPECT_STREQ(L"lang", s.Mid(8, 4));
+    EXPECT_STREQ(L"C:\\Prog\\lang\\English.lang", s.Left(1000));
+    EXPECT_STREQ(L"", s.Right(-3));
+}
+
+TEST(CString, TrimReplaceRemove) {
+    CString s(L" \t value \r\n");
+    s.Trim();
+    EXPECT_STREQ(L"value", s);
+    CString t(L"//path//");
+    t.TrimRight(L'/');
+    EXPECT_STREQ(L"//path", t);
+    t.TrimLeft(L"/");
+    EXPECT_STREQ(L"path", t);
+    CString r(L"a\\tb\\tc");
+    EXPECT_EQ(2, r.Replace(L"\\t", L"\t"));
+    EXPECT_STREQ(L"a\tb\tc", r);
+    EXPECT_EQ(0, r.Replace(L"", L"x"));
+    EXPECT_EQ(2, r.Remove(L'\t'));
+    EXPECT_STREQ(L"abc", r);
+    CString grow(L"aaa");
+    EXPECT_EQ(3, grow.Replace(L"a", L"aa"));
+    EXPECT_STREQ(L"aaaaaa", grow);
+}
+
+TEST(CString, CaseFollowsTheRuntimeLocale) {
+    CString s(L"Deutsch \u00C4pfel");
+    s.MakeUpper();
+    EXPECT_STREQ(L"DEUTSCH \u00C4PFEL", s);
+    s.MakeLower();
+    EXPECT_STREQ(L"deutsch \u00C4pfel", s) << "the C locale changes only ASCII letters";
+    _wsetlocale(LC_ALL, L"German");
+    s.MakeLower();
+    _wsetlocale(LC_ALL, L"C");
+    EXPECT_STREQ(L"deutsch \u00E4pfel", s);
+}
+
+TEST(CString, Comparison) {
+    EXPECT_EQ(0, CString(L"English").CompareNoCase(L"ENGLISH"));
+    EXPECT_LT(CString(L"English").Compare(L"english"), 0);
+    EXPECT_NE(0, CString(L"Engl").CompareNoCase(L"English"));
+}
+
+TEST(CString, BufferAccess) {
+    CString s;
+    wchar_t* p = s.GetBuffer(260);
+    wcscpy(p, L"C:\\Prog\\");
+    s.ReleaseBuffer();
+    EXPECT_EQ(8, s.GetLength());
+    p = s.GetBuffer(0);
+    p[2] = L'/';
+    s.ReleaseBuffer(3);
+    EXPECT_STREQ(L"C:/", s);
+}
+
+TEST(CString, ConvertsBetweenWidths) {
+    CStringA a("plain text");
+    CString w(a);
+    EXPECT_STREQ(L"plain text", w);
+    CStringA back(w);
+    EXPECT_STREQ("plain text", back);
+}
+
+TEST(CString, LoadStringSearchesHostThenLibraries) {
+    CString s;
+    EXPECT_TRUE(s.LoadString(100));
+    EXPECT_STREQ(L"host string 100", s);
+    EXPECT_FALSE(s.LoadString(4711));
+    EXPECT_TRUE(s.IsEmpty());
+}
+
+TEST(CString, Tokenize) {
+    CString s(L"#File#Edit##View#");
+    int pos = 0;
+    EXPECT_STREQ(L"File", s.Tokenize(L"#", pos));
+    EXPECT_STREQ(L"Edit", s.Tokenize(L"#", pos));
+    EXPECT_STREQ(L"View", s.Tokenize(L"#", pos));
+    EXPECT_STREQ(L"", s.Tokenize(L"#", pos));
+    EXPECT_EQ(-1, pos);
+}

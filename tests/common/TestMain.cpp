@@ -1,0 +1,83 @@
+// Test entry point and the shared test support.
+#include "TestSupport.h"
+#include <gtest/gtest.h>
+#include <shellapi.h>
+
+RegistrySandbox::RegistrySandbox() {
+    wchar_t name[96];
+    static LONG counter = 0;
+    swprintf(name, 96, L"Software\\OrvaleTestSandbox\\%lu_%ld", GetCurrentProcessId(), InterlockedIncrement(&counter));
+    m_name = name;
+    HKEY real = nullptr;
+    RegOpenKeyExW(HKEY_CURRENT_USER, L"", 0, KEY_ALL_ACCESS, &real);
+    RegDeleteTreeW(real, m_name.c_str());
+    RegCreateKeyExW(real, m_name.c_str(), 0, NULL, 0, KEY_ALL_ACCESS, NULL, &m_root, NULL);
+    RegCloseKey(real);
+    RegOverridePredefKey(HKEY_CURRENT_USER, m_root);
+}
+
+RegistrySandbox::~RegistrySandbox() {
+    RegOverridePredefKey(HKEY_CURRENT_USER, NULL);
+    RegCloseKey(m_root);
+    RegDeleteTreeW(HKEY_CURRENT_USER, m_name.c_str());
+}
+
+ScratchDir::ScratchDir() {
+    wchar_t tmp[MAX_PATH];
+    GetTempPathW(MAX_PATH, tmp);
+    static LONG counter = 0;
+    m_path.Format(L"%sorvale_test_%lu_%ld", tmp, GetCurrentProcessId(), InterlockedIncrement(&counter));
+    CreateDirectoryW(m_path, NULL);
+}
+
+ScratchDir::~ScratchDir() {
+    std::wstring from(m_path.GetString());
+    from.push_back(L'\0');  // double-NUL terminated for the shell
+    SHFILEOPSTRUCTW op = {};
+    op.wFunc = FO_DELETE;
+    op.pFrom = from.c_str();
+    op.fFlags = FOF_NOCONFIRMATION | FOF_NOERRORUI | FOF_SILENT;
+    SHFileOperationW(&op);
+}
+
+CString ScratchDir::File(const wchar_t* relative) const {
+    CString full = m_path + L"\\" + relative;
+    for (int i = m_path.GetLength() + 1; i < full.GetLength(); ++i) {
+        if (full[i] == L'\\') CreateDirectoryW(full.Left(i), NULL);
+    }
+    return full;
+}
+
+std::string ReadFileBytes(const wchar_t* path) {
+    std::string out;
+    HANDLE h = CreateFileW(path, GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, NULL, OPEN_EXISTING, 0, NULL);
+    if (h == INVALID_HANDLE_VALUE) return out;
+    char buf[65536];
+    DWORD got = 0;
+    while (ReadFile(h, buf, sizeof buf, &got, NULL) && got) out.append(buf, got);
+    CloseHandle(h);
+    return out;
+}
+
+bool WriteFileBytes(const wchar_t* path, const std::string& bytes) {
+    HANDLE h = CreateFileW(path, GENERIC_WRITE, 0, NULL, CREATE_ALWAYS, 0, NULL);
+    if (h == INVALID_HANDLE_VALUE) return false;
+    DWORD put = 0;
+    BOOL ok = bytes.empty() || WriteFile(h, bytes.data(), (DWORD)bytes.size(), &put, NULL);
+    CloseHandle(h);
+    return ok && put == bytes.size();
+}
+
+bool WriteUtf16File(const wchar_t* path, const std::wstring& text, bool withBom) {
+    std::string bytes;
+    if (withBom) bytes.append("\xFF\xFE", 2);
+    bytes.append(reinterpret_cast<const char*>(text.data()), text.size() * 2);
+    return WriteFileBytes(path, bytes);
+}
+
+bool FileExists(const wchar_t* path) { return GetFileAttributesW(path) != INVALID_FILE_ATTRIBUTES; }
+
+int main(int argc, char** argv) {
+    ::testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}

@@ -1,0 +1,39 @@
+// Shared test support: an empty registry of our own for HKEY_CURRENT_USER, a
+// scratch folder, and file helpers.
+#pragma once
+
+#include <afx.h>
+#include <string>
+#include <vector>
+
+// Redirects HKEY_CURRENT_USER to a fresh, empty key for the object's lifetime,
+// so that every test starts from an empty user registry.
+class RegistrySandbox {
+public:
+    RegistrySandbox();
+    ~RegistrySandbox();
+    HKEY Root() const { return m_root; }
+
+private:
+    HKEY m_root = nullptr;
+    std::wstring m_name;
+};
+
+// A fresh folder under the temporary folder, removed with its contents at the end.
+class ScratchDir {
+public:
+    ScratchDir();
+    ~ScratchDir();
+    const CString& Path() const { return m_path; }
+    // Path() + "\" + relative, creating the folders on the way.
+    CString File(const wchar_t* relative) const;
+
+private:
+    CString m_path;
+};
+
+std::string ReadFileBytes(const wchar_t* path);
+bool WriteFileBytes(const wchar_t* path, const std::string& bytes);
+// Writes text as UTF-16 little-endian with a byte-order mark.
+bool WriteUtf16File(const wchar_t* path, const std::wstring& text, bool withBom = true);
+bool FileExists(const wchar_t* path);
