@@ -45,11 +45,11 @@ int InitOrvale(ZuAppPref* pref, ZuSkinMgr* skinMgr, ZuLanguage* language) {
     g_pPref = pref;
     g_pSkinMgr = skinMgr;
     g_pLanguage = language;
-    static HMODULE s_update = NULL;
-    if (!s_update) s_update = LoadUpdateLibrary();
-    if (s_update) {
+    // The update library stays loaded for the later update queries.
+    HMODULE update = LoadUpdateLibrary();
+    if (update) {
         typedef int(__cdecl * InitializeFn)(int);
-        InitializeFn init = (InitializeFn)(void*)GetProcAddress(s_update, "sic_Initialize");
+        InitializeFn init = (InitializeFn)(void*)GetProcAddress(update, "sic_Initialize");
         if (init) init(0);
     }
     return 1;

@@ -1,0 +1,39 @@
+// CINIFile: an INI file read into memory once, answering integer and string
+// lookups by section and key with case-insensitive names (used for skin.ini).
+#pragma once
+
+#include "OrvaleDefs.h"
+#include <map>
+#include <string>
+
+class ORVALE_API CINIFile {
+public:
+    CINIFile();
+    CINIFile(const CINIFile& other);
+    CINIFile& operator=(const CINIFile& other);
+    ~CINIFile();
+
+    // Merges the file's lines into the content (call Cleanup first for a fresh
+    // load). isUnicode: UTF-16 little-endian behind a two-byte mark that is skipped
+    // unread; otherwise 8-bit text in the current locale's code page. Returns
+    // non-zero when the file could be opened, whatever its lines hold.
+    int Load(const wchar_t* path, int isUnicode);
+    void Cleanup();
+
+    // The value converted like wcstol in base 0 (hex, octal, decimal), as its
+    // 32-bit pattern; the default when the key is missing or its value empty.
+    UINT GetPrivateProfileIntW(const wchar_t* section, const wchar_t* key, int def) const;
+    // Copies the value (or the default) with its terminator and returns its
+    // length; 0 with the buffer untouched when it does not fit in size characters.
+    DWORD GetPrivateProfileStringW(const wchar_t* section, const wchar_t* key, const wchar_t* def,
+                                   wchar_t* buffer, DWORD size) const;
+
+private:
+    typedef std::map<std::wstring, std::wstring> KeyMap;
+    typedef std::map<std::wstring, KeyMap> SectionMap;
+
+    void ParseLine(std::wstring line, std::wstring& section);
+    const std::wstring* Find(const wchar_t* section, const wchar_t* key) const;
+
+    SectionMap* m_sections;
+};
