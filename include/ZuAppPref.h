@@ -25,13 +25,19 @@ public:
 
     void SetAppInfo(_AppInfo* info);
     const _AppInfo& GetAppInfo();
-    // "product_name" under the product key, else the record's display name.
+    // Both read the object InitOrvale registered (g_pPref), or this one before that.
+    // "product_name" under the product key (at most 259 characters), else the
+    // record's display name.
     CString GetProductName();
     // The preference "version", else the record's version text.
     CString GetVersion();
 
     // Getters never fail: a missing or unusable value is stored with the default,
-    // and the default is returned. A null section means the preferences key itself.
+    // and the default is returned. A null or empty section means the preferences
+    // key itself. Until SetAppInfo names the preferences key, getters return the
+    // default without storing it and setters return FALSE.
+    // Strings hold at most 259 characters; a longer one yields the default and is
+    // left as it is. Doubles are stored as "%f" text.
     DWORD GetDWord(const wchar_t* name, const wchar_t* section, DWORD def);
     int GetInt(const wchar_t* name, const wchar_t* section, int def);
     CString GetString(const wchar_t* name, const wchar_t* section = NULL, const wchar_t* def = NULL);
@@ -47,10 +53,19 @@ public:
     BOOL PutDouble(const wchar_t* name, double value, const wchar_t* section = NULL);
     BOOL PutBinary(const wchar_t* name, const void* data, int length, const wchar_t* section = NULL);
 
+    // A block of size bytes (null for 0 or less); ReleaseBinay frees blocks from
+    // here and from GetBinary, and ignores null.
     void* AllocBinary(int size);
     void ReleaseBinay(void* data);
 
 private:
+    // The key of a value: the preferences key, plus "\" and the section when one is
+    // named. False while the preferences key is empty (before SetAppInfo), so that
+    // nothing lands in the root of the user's registry.
+    bool GetKeyPath(const wchar_t* section, CString& path) const;
+    // The object whose record names the product: the registered one, else this.
+    ZuAppPref& Registered();
+
     CString m_strAppDir;
     _AppInfo m_appInfo;
 };
