@@ -1,0 +1,149 @@
+// The in-memory INI reader.
+#include "INIFile.h"
+#include "GlobalHelper.h"
+#include <locale.h>
+#include <stdlib.h>
+#include <vector>
+
+namespace {
+
+std::wstring UpperCase(const wchar_t* text) {
+    CString s(text ? text : L"");
+    s.MakeUpper();
+    return std::wstring(s.GetString(), s.GetLength());
+}
+
+bool IsBlank(wchar_t c) { return c == L' ' || (c >= L'\t' && c <= L'\r'); }
+
+std::wstring Trimmed(const std::wstring& s) {
+    size_t b = 0, e = s.size();
+    while (b < e && IsBlank(s[b])) ++b;
+    while (e > b && IsBlank(s[e - 1])) --e;
+    return s.substr(b, e - b);
+}
+
+// Reads the whole file; false when it cannot be opened.
+bool ReadAll(const wchar_t* path, std::string& bytes) {
+    HANDLE h = CreateFileW(path, GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, NULL, OPEN_EXISTING,
+                           FILE_FLAG_SEQUENTIAL_SCAN, NULL);
+    if (h == INVALID_HANDLE_VALUE) return false;
+    LARGE_INTEGER size = {};
+    if (GetFileSizeEx(h, &size) && size.QuadPart > 0 && size.QuadPart < 0x7FFFFFFF) {
+        bytes.resize((size_t)size.QuadPart);
+        DWORD got = 0;
+        if (!ReadFile(h, &bytes[0], (DWORD)bytes.size(), &got, NULL)) got = 0;
+        bytes.resize(got);
+    }
+    CloseHandle(h);
+    return true;
+}
+
+// 8-bit text as the runtime's text mode reads it: the current locale's code page.
+std::wstring DecodeNarrow(const std::string& bytes) {
+    std::wstring text;
+    if (bytes.empty()) return text;
+    UINT cp = ___lc_codepage_func();
+    if (cp == 0) cp = 28591;  // the "C" locale maps bytes one to one
+    int n = MultiByteToWideChar(cp, 0, bytes.data(), (int)bytes.size(), NULL, 0);
+    if (n <= 0) {
+        cp = CP_ACP;
+        n = MultiByteToWideChar(cp, 0, bytes.data(), (int)bytes.size(), NULL, 0);
+    }
+    if (n > 0) {
+        text.resize(n);
+        MultiByteToWideChar(cp, 0, bytes.data(), (int)bytes.size(), &text[0], n);
+    }
+    return text;
+}
+
+// UTF-16 little-endian behind two bytes that are skipped unread; a dangling last
+// byte is ignored.
+std::wstring DecodeUtf16(const std::string& bytes) {
+    std::wstring text;
+    if (bytes.size() < 4) return text;
+    size_t units = (bytes.size() - 2) / 2;
+    text.resize(units);
+    memcpy(&text[0], bytes.data() + 2, units * 2);
+    return text;
+}
+
+}  // namespace
+
+CINIFile::CINIFile() : m_sections(new SectionMap) {}
+
+CINIFile::CINIFile(const CINIFile& other) : m_sections(new SectionMap(*other.m_sections)) {}
+
+CINIFile& CINIFile::operator=(const CINIFile& other) {
+    if (this != &other) *m_sections = *other.m_sections;
+    return *this;
+}
+
+CINIFile::~CINIFile() { delete m_sections; }
+
+void CINIFile::Cleanup() { m_sections->clear(); }
+
+int CINIFile::Load(const wchar_t* path, int isUnicode) {
+    std::string bytes;
+    if (!path || !ReadAll(path, bytes)) return 0;
+    std::wstring text = isUnicode ? DecodeUtf16(bytes) : DecodeNarrow(bytes);
+    std::wstring section;
+    bool haveSection = false;
+    size_t start = 0;
+    while (start < text.size()) {
+        size_t end = text.find(L'\n', start);
+        if (end == std::wstring::npos) end = text.size();
+        std::wstring line = text.substr(start, end - start);
+        start = end + 1;
+        line = Trimmed(line);
+        if (line.empty() || line[0] == L'#' || line[0] == L';') continue;
+        size_t open = line.find(L'[');
+        if (open != std::wstring::npos) {
+            size_t close = line.find(L']');
+            if (close == std::wstring::npos || close < open + 2) {
+                ZU_LOG_EVENT(L"");
+                continue;
+            }
+            section = UpperCase(line.substr(open + 1, close - open - 1).c_str());
+            (*m_sections)[section];
+            haveSection = true;
+            continue;
+        }
+        size_t eq = line.find(L'=');
+        if (eq == std::wstring::npos) continue;
+        std::wstring key = UpperCase(Trimmed(line.substr(0, eq)).c_str());
+        std::wstring value = Trimmed(line.substr(eq + 1));
+        if (value.size() > 1 && value.front() == value.back() && (value.front() == L'"' || value.front() == L'\''))
+            value = value.substr(1, value.size() - 2);
+        if (!haveSection || key.empty()) {
+            ZU_LOG_EVENT(L"");
+            continue;
+        }
+        (*m_sections)[section][key] = value;
+    }
+    return 1;
+}
+
+const std::wstring* CINIFile::Find(const wchar_t* section, const wchar_t* key) const {
+    SectionMap::const_iterator s = m_sections->find(UpperCase(section));
+    if (s == m_sections->end()) return NULL;
+    KeyMap::const_iterator k = s->second.find(UpperCase(key));
+    return k == s->second.end() ? NULL : &k->second;
+}
+
+UINT CINIFile::GetPrivateProfileIntW(const wchar_t* section, const wchar_t* key, int def) const {
+    const std::wstring* value = Find(section, key);
+    if (!value || value->empty()) return (UINT)def;
+    return (UINT)wcstol(value->c_str(), NULL, 0);
+}
+
+DWORD CINIFile::GetPrivateProfileStringW(const wchar_t* section, const wchar_t* key, const wchar_t* def,
+                                         wchar_t* buffer, DWORD size) const {
+    const std::wstring* value = Find(section, key);
+    std::wstring result = value ? *value : std::wstring(def ? def : L"");
+    if (!buffer || result.size() >= size) {
+        ZU_LOG_EVENT(L"");
+        return 0;
+    }
+    memcpy(buffer, result.c_str(), (result.size() + 1) * sizeof(wchar_t));
+    return (DWORD)result.size();
+}
