@@ -107,5 +107,11 @@ AFX_CORE_API void AFXAPI AfxSetResourceHandle(HINSTANCE hInstResource);
 // resource, or the host's resource handle when none does.
 AFX_CORE_API HINSTANCE AFXAPI AfxFindResourceHandle(LPCWSTR lpszName, LPCWSTR lpszType);
 
+// An opaque place in a list or map: valid until its own element is removed.
+#ifndef AFX_POSITION_DEFINED
+#define AFX_POSITION_DEFINED
+typedef struct __POSITION {}* POSITION;
+#endif
+
 #include "afxfile_.h"
 #include "afxtime_.h"

@@ -3,6 +3,8 @@
 #pragma once
 
 #include "afx.h"
+#include "afxcoll.h"
+#include "atltypes.h"
 #include "afxmsg_.h"
 #include <commctrl.h>
 
