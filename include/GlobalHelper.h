@@ -1,8 +1,19 @@
 // GlobalHelper: the library's stateless helpers (language index, log writer,
-// and later the drawing, file, path and display operations).
+// file, path and display operations, and later the drawing operations).
 #pragma once
 
 #include "OrvaleDefs.h"
+#include <atltypes.h>
+#include <ocidl.h>
+
+// Version information of the host's executable, filled by GlobalHelper::GetLocalModuleInfo.
+struct structMODULE_INFO {
+    DWORD dwProductVersionMS;  // major << 16 | minor
+    DWORD dwProductVersionLS;  // release << 16 | build
+    WORD wLanguage;            // language and code page of the first translation
+    WORD wCodePage;
+    CString strCopyright;      // "LegalCopyright" of the US-English Unicode block
+};
 
 class ORVALE_API GlobalHelper {
 public:
@@ -10,6 +21,91 @@ public:
     // 0 English, 1 Japanese, 2 French, 3 German, 4 Simplified Chinese, 5 Spanish.
     // A name outside the known ones gives 0 and writes a "lang err" event.
     static int GetPrefLangID();
+
+    // --- Files, paths, rectangles, dates, monitors and the host's version ---
+    // All take UTF-16 text, accept null where a text is expected, report failure by
+    // their result and never show a message.
+
+    // TRUE when a file or folder matches the path; wildcards match as in a folder
+    // search. FALSE for a null path or one that cannot be searched.
+    static BOOL FileExist(const wchar_t* path);
+    // Deletes the file or folder and everything below it, silently and for good (not
+    // to the recycle bin). Only a fully qualified path below a drive or share root is
+    // accepted: empty, relative, root and wildcard paths are refused with FALSE.
+    static BOOL DeleteDir(const wchar_t* path);
+    // Seam: the shell operation DeleteDir hands its request to (SHFileOperationW),
+    // replaceable so that a test can see what would be deleted without deleting it.
+    static int (WINAPI* s_pfnShellFileOperation)(LPSHFILEOPSTRUCTW operation);
+    // The name with each of / \ | ' : ? * > < and double quote replaced by the
+    // replacement character.
+    static CString NormalizeFileName(const wchar_t* name, wchar_t replacement);
+    // A single file name: not empty; no tab, blank or full stop at either end; none of
+    // the characters " * / : < > ? \ |; not a device name (AUX, CON, NUL, PRN, COM0-9,
+    // LPT0-9, whole name, any case: "con.txt" is valid).
+    static BOOL IsFileNameValid(const wchar_t* name);
+    // An absolute folder path "X:\name\name..." shorter than 520 characters whose
+    // drive root is accessible and whose components are valid file names; the bare
+    // root "X:\" is valid, a trailing or doubled backslash is not.
+    static BOOL IsFolderNameValid(const wchar_t* path);
+    // The text after the last "\" or "/", or the whole path when there is none.
+    static CString ZuUtilGetPathFileName(const wchar_t* path);
+    // Creates every missing folder of the path ("/" counts as "\"); a relative path
+    // starts at the current directory, "\\server\" and "X:\" are taken as existing.
+    // false at the first folder that can be neither created nor found; folders created
+    // before stay.
+    static bool ZuUtilCreateDirectory(const wchar_t* path);
+    // Creates the folders before each "\" (failures ignored), then the path itself:
+    // 1 created, -1 it already existed, 0 failed.
+    static int CreateDirectoryR(const wchar_t* path);
+    // Creates the file's folders and the file (an existing file keeps its contents);
+    // true when both succeed.
+    static bool ZuUtilCreateFile(const wchar_t* path);
+    // The path itself, or the first of name001.ext, name002.ext, ... beside it, that
+    // names no existing file or folder. A bare name stays relative. Empty when the
+    // path has no file name, holds wildcards, or cannot be searched (invalid name,
+    // denied folder): an empty result never names a file that exists.
+    static CString GenUniquePathName(const wchar_t* path);
+    // Parses "left,top,right,bottom"; the text after the last comma is always the
+    // bottom ("1,2" gives left 1 and bottom 2), missing fields are 0.
+    static RECT S2Rect(const wchar_t* text);
+    // "left,top,right,bottom".
+    static CString Rect2S(const RECT& rect);
+    // Local midnight (standard time) of a "YYYY-MM-DD" date with the year from 1970 to
+    // the current year, month 1-12 and day 1-31; the time value 0 for anything else.
+    static CTime StrToCTime(const wchar_t* text);
+    // Right and bottom of the bounding box of all monitors, or of all their work areas.
+    static CSize GetValidDisplaySize();
+    static CSize GetValidWorkAreaSize();
+    // Clips the anchor to the monitors' bounding box (written back) and moves rect,
+    // keeping its size, below the anchor (left- then right-aligned) or above it
+    // (likewise), whichever first keeps both of its corners on a monitor; below and
+    // left-aligned when none does.
+    static void GetValidDisplayRect(CRect& anchor, CRect& rect);
+    // Version information of the application's executable: 0 when its path cannot be
+    // found; 1 otherwise, the record untouched when the file has no version resource.
+    static BOOL GetLocalModuleInfo(structMODULE_INFO& info);
+    // Dispatches the messages waiting in the calling thread's queue and returns once
+    // it is empty; a WM_QUIT met on the way is posted again and ends the call.
+    static void YieldTime();
+    // 1 on the NT family, 2 on a Windows 95 family of version 4 or later, 0 before.
+    static int IsWindowsNTor9x();
+
+    // --- Pictures ---
+
+    // Loads a picture through OLE (BMP, GIF, JPEG, ICO, WMF): with a resource type,
+    // the host executable's resource of that type and name, else the whole file.
+    // bitsPerPixel above 0 converts it to a one-plane bitmap of that depth first.
+    // S_OK also when the resource or file is not there (then *picture is null);
+    // E_INVALIDARG for a null name or output; E_FAIL when the data cannot be read as
+    // a picture or the conversion fails.
+    static HRESULT LoadPicture(const wchar_t* resourceType, const wchar_t* name, int bitsPerPixel,
+                               IPicture** picture);
+    // The picture file as a DIB section; null on any failure. The caller owns it.
+    static HBITMAP LoadPictureEx(const wchar_t* path);
+    // A ".bmp" file as a device-dependent bitmap at its natural size; null on failure.
+    static HBITMAP LoadBitmapPic(const wchar_t* path);
+    // Width and height of the bitmap; 0 x 0 for a null or invalid handle.
+    static CSize GetBitmapSize(HBITMAP bitmap);
 };
 
 // Appends one printf-style line to the library's log "<library file>.1.log" in the

@@ -1,0 +1,140 @@
+// Picture loading of GlobalHelper: OLE pictures from files or resources, and the
+// bitmap loaders the skinned windows use.
+#include "GlobalHelper.h"
+#include <ole2.h>
+#include <olectl.h>
+#include <string>
+
+namespace {
+
+// The picture data: a resource of the host's executable, or the whole file.
+// False when it is not there (which the caller reports as success without a
+// picture).
+bool ReadPictureData(const wchar_t* type, const wchar_t* name, std::string& data) {
+    if (type) {
+        HMODULE host = GetModuleHandleW(NULL);
+        HRSRC res = FindResourceW(host, name, type);
+        if (!res) return false;
+        HGLOBAL loaded = LoadResource(host, res);
+        const void* bytes = loaded ? LockResource(loaded) : NULL;
+        DWORD size = SizeofResource(host, res);
+        if (!bytes) return false;
+        data.assign(static_cast<const char*>(bytes), size);
+        return true;
+    }
+    HANDLE file = CreateFileW(name, GENERIC_READ, FILE_SHARE_READ, NULL, OPEN_EXISTING, 0, NULL);
+    if (file == INVALID_HANDLE_VALUE) return false;
+    LARGE_INTEGER size = {};
+    bool ok = GetFileSizeEx(file, &size) && size.QuadPart < 0x40000000;
+    if (ok) {
+        data.resize((size_t)size.QuadPart);
+        DWORD got = 0;
+        ok = data.empty() || (ReadFile(file, &data[0], (DWORD)data.size(), &got, NULL) && got == data.size());
+    }
+    CloseHandle(file);
+    return ok;
+}
+
+HRESULT PictureFromData(const std::string& data, IPicture** picture) {
+    if (data.empty()) return E_FAIL;
+    HGLOBAL memory = GlobalAlloc(GMEM_MOVEABLE, data.size());
+    if (!memory) return E_FAIL;
+    void* bytes = GlobalLock(memory);
+    memcpy(bytes, data.data(), data.size());
+    GlobalUnlock(memory);
+    IStream* stream = NULL;
+    if (FAILED(CreateStreamOnHGlobal(memory, TRUE, &stream))) {
+        GlobalFree(memory);
+        return E_FAIL;
+    }
+    HRESULT hr = OleLoadPicture(stream, (LONG)data.size(), FALSE, IID_IPicture, (void**)picture);
+    stream->Release();
+    if (FAILED(hr) || !*picture) {
+        *picture = NULL;
+        return E_FAIL;
+    }
+    return S_OK;
+}
+
+HBITMAP PictureBitmap(IPicture* picture) {
+    OLE_HANDLE handle = 0;
+    SHORT type = PICTYPE_UNINITIALIZED;
+    if (FAILED(picture->get_Type(&type)) || type != PICTYPE_BITMAP) return NULL;
+    if (FAILED(picture->get_Handle(&handle))) return NULL;
+    return (HBITMAP)(UINT_PTR)handle;
+}
+
+// A copy of the picture's bitmap with one plane and the given depth, as a new
+// picture that owns it.
+HRESULT ConvertDepth(IPicture* source, int bitsPerPixel, IPicture** converted) {
+    HBITMAP original = PictureBitmap(source);
+    BITMAP info;
+    if (!original || !GetObjectW(original, sizeof info, &info)) return E_FAIL;
+    HBITMAP target = CreateBitmap(info.bmWidth, info.bmHeight, 1, bitsPerPixel, NULL);
+    if (!target) return E_FAIL;
+    HDC screen = GetDC(NULL);
+    HDC from = CreateCompatibleDC(screen);
+    HDC to = CreateCompatibleDC(screen);
+    ReleaseDC(NULL, screen);
+    HGDIOBJ oldFrom = SelectObject(from, original);
+    HGDIOBJ oldTo = SelectObject(to, target);
+    // A depth the display cannot select fails instead of copying nothing.
+    bool ok = oldFrom && oldTo && BitBlt(to, 0, 0, info.bmWidth, info.bmHeight, from, 0, 0, SRCCOPY);
+    if (oldFrom) SelectObject(from, oldFrom);
+    if (oldTo) SelectObject(to, oldTo);
+    DeleteDC(from);
+    DeleteDC(to);
+    if (!ok) {
+        DeleteObject(target);
+        return E_FAIL;
+    }
+    PICTDESC desc = {};
+    desc.cbSizeofstruct = sizeof desc;
+    desc.picType = PICTYPE_BITMAP;
+    desc.bmp.hbitmap = target;
+    if (FAILED(OleCreatePictureIndirect(&desc, IID_IPicture, TRUE, (void**)converted)) || !*converted) {
+        DeleteObject(target);
+        *converted = NULL;
+        return E_FAIL;
+    }
+    return S_OK;
+}
+
+}  // namespace
+
+HRESULT GlobalHelper::LoadPicture(const wchar_t* resourceType, const wchar_t* name, int bitsPerPixel,
+                                  IPicture** picture) {
+    if (!name || !picture) return E_INVALIDARG;
+    *picture = NULL;
+    std::string data;
+    if (!ReadPictureData(resourceType, name, data)) return S_OK;
+    IPicture* loaded = NULL;
+    if (FAILED(PictureFromData(data, &loaded))) return E_FAIL;
+    if (bitsPerPixel < 1) {
+        *picture = loaded;
+        return S_OK;
+    }
+    HRESULT hr = ConvertDepth(loaded, bitsPerPixel, picture);
+    loaded->Release();
+    return hr;
+}
+
+HBITMAP GlobalHelper::LoadPictureEx(const wchar_t* path) {
+    IPicture* picture = NULL;
+    if (FAILED(LoadPicture(NULL, path, 0, &picture)) || !picture) return NULL;
+    HBITMAP source = PictureBitmap(picture);
+    HBITMAP copy = source ? (HBITMAP)CopyImage(source, IMAGE_BITMAP, 0, 0, LR_CREATEDIBSECTION) : NULL;
+    picture->Release();
+    return copy;
+}
+
+HBITMAP GlobalHelper::LoadBitmapPic(const wchar_t* path) {
+    if (!path || !*path) return NULL;
+    return (HBITMAP)LoadImageW(NULL, path, IMAGE_BITMAP, 0, 0, LR_LOADFROMFILE);
+}
+
+CSize GlobalHelper::GetBitmapSize(HBITMAP bitmap) {
+    BITMAP info;
+    if (!bitmap || !GetObjectW(bitmap, sizeof info, &info)) return CSize(0, 0);
+    return CSize(info.bmWidth, info.bmHeight);
+}

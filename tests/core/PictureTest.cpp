@@ -1,0 +1,106 @@
+// Picture loading: OLE pictures from files and resources, depth conversion, and
+// the bitmap loaders' failure results.
+#include <GlobalHelper.h>
+#include <gtest/gtest.h>
+#include "TestSupport.h"
+
+namespace {
+
+// A 24-bit bottom-up .bmp file of width x height in one colour (0xBBGGRR bytes order).
+std::string SolidBmp(int width, int height, BYTE r, BYTE g, BYTE b) {
+    int line = (width * 3 + 3) & ~3;
+    std::string bmp("BM", 2);
+    auto put32 = [&](uint32_t v) { bmp.append(reinterpret_cast<const char*>(&v), 4); };
+    auto put16 = [&](uint16_t v) { bmp.append(reinterpret_cast<const char*>(&v), 2); };
+    put32(54 + line * height); put16(0); put16(0); put32(54);
+    put32(40); put32(width); put32(height); put16(1); put16(24); put32(0); put32(line * height);
+    put32(2835); put32(2835); put32(0); put32(0);
+    for (int y = 0; y < height; ++y) {
+        std::string row;
+        for (int x = 0; x < width; ++x) row += std::string{(char)b, (char)g, (char)r};
+        row.resize(line, '\0');
+        bmp += row;
+    }
+    return bmp;
+}
+
+COLORREF PixelOf(HBITMAP bitmap, int x, int y) {
+    HDC dc = CreateCompatibleDC(NULL);
+    HGDIOBJ old = SelectObject(dc, bitmap);
+    COLORREF c = GetPixel(dc, x, y);
+    SelectObject(dc, old);
+    DeleteDC(dc);
+    return c;
+}
+
+CString DataFile(const wchar_t* name) { return CString(ORVALE_TEST_DATA) + L"/pictures/" + name; }
+
+}  // namespace
+
+TEST(Picture, LoadPictureResults) {
+    ScratchDir dir;
+    IPicture* picture = reinterpret_cast<IPicture*>(1);
+    EXPECT_EQ(E_INVALIDARG, GlobalHelper::LoadPicture(NULL, NULL, 0, &picture));
+    EXPECT_EQ(E_INVALIDARG, GlobalHelper::LoadPicture(NULL, L"x.bmp", 0, NULL));
+    EXPECT_EQ(S_OK, GlobalHelper::LoadPicture(NULL, dir.File(L"missing.bmp"), 0, &picture));
+    EXPECT_EQ(nullptr, picture) << "a missing file is no failure, and no picture";
+    EXPECT_EQ(S_OK, GlobalHelper::LoadPicture(L"PNG", L"NOSUCHRESOURCE", 0, &picture));
+    EXPECT_EQ(nullptr, picture);
+    struct {
+        const char* name;
+        std::string bytes;
+    } bad[] = {{"empty", ""}, {"garbage", std::string(300, '\x5A')}};
+    for (const auto& c : bad) {
+        CString path = dir.File(L"bad.bin");
+        ASSERT_TRUE(WriteFileBytes(path, c.bytes));
+        EXPECT_EQ(E_FAIL, GlobalHelper::LoadPicture(NULL, path, 0, &picture)) << c.name;
+        EXPECT_EQ(nullptr, picture) << c.name;
+        EXPECT_EQ(nullptr, GlobalHelper::LoadPictureEx(path)) << c.name;
+        EXPECT_EQ(nullptr, GlobalHelper::LoadBitmapPic(path)) << c.name;
+    }
+}
+
+TEST(Picture, FormatsAndDepthConversion) {
+    ScratchDir dir;
+    CString bmp = dir.File(L"green.bmp");
+    ASSERT_TRUE(WriteFileBytes(bmp, SolidBmp(5, 3, 0, 255, 0)));
+    IPicture* picture = NULL;
+    ASSERT_EQ(S_OK, GlobalHelper::LoadPicture(NULL, bmp, 0, &picture));
+    ASSERT_NE(nullptr, picture);
+    picture->Release();
+    ASSERT_EQ(S_OK, GlobalHelper::LoadPicture(NULL, bmp, 32, &picture));
+    ASSERT_NE(nullptr, picture);
+    OLE_HANDLE handle = 0;
+    picture->get_Handle(&handle);
+    BITMAP info;
+    ASSERT_TRUE(GetObjectW((HBITMAP)(UINT_PTR)handle, sizeof info, &info));
+    EXPECT_EQ(32, info.bmBitsPixel);
+    EXPECT_EQ(5, info.bmWidth);
+    picture->Release();
+
+    struct {
+        CString path;
+        int width, height;
+        COLORREF colour;
+    } files[] = {{bmp, 5, 3, RGB(0, 255, 0)},
+                 {DataFile(L"red3x2.gif"), 3, 2, RGB(255, 0, 0)},
+                 {DataFile(L"blue4x4.jpg"), 4, 4, RGB(0, 0, 255)}};
+    for (const auto& f : files) {
+        HBITMAP dib = GlobalHelper::LoadPictureEx(f.path);
+        ASSERT_NE(nullptr, dib) << f.path.GetString();
+        DIBSECTION section;
+        EXPECT_EQ((int)sizeof section, GetObjectW(dib, sizeof section, &section)) << "a DIB section";
+        EXPECT_EQ(CSize(f.width, f.height), GlobalHelper::GetBitmapSize(dib));
+        COLORREF c = PixelOf(dib, 1, 1);
+        EXPECT_NEAR(GetRValue(f.colour), GetRValue(c), 8) << f.path.GetString();
+        EXPECT_NEAR(GetGValue(f.colour), GetGValue(c), 8) << f.path.GetString();
+        EXPECT_NEAR(GetBValue(f.colour), GetBValue(c), 8) << f.path.GetString();
+        DeleteObject(dib);
+    }
+    HBITMAP ddb = GlobalHelper::LoadBitmapPic(bmp);
+    ASSERT_NE(nullptr, ddb);
+    EXPECT_EQ(CSize(5, 3), GlobalHelper::GetBitmapSize(ddb));
+    EXPECT_EQ(RGB(0, 255, 0), PixelOf(ddb, 4, 2));
+    DeleteObject(ddb);
+    EXPECT_EQ(CSize(0, 0), GlobalHelper::GetBitmapSize(NULL));
+}
