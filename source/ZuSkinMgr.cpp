@@ -1,5 +1,114 @@
 // The skin manager.
 #include "ZuSkinMgr.h"
+#include "ZuAppPref.h"
+#include "ZuLanguage.h"
+#include <vector>
+
+int ZuSkinMgr::m_bForOstrel = 0;
+
+namespace {
+
+// The folder name a skin is known by: what follows the last separator. Names that
+// would step out of the skin library ("", ".", "..") are refused.
+bool SkinFolderName(const wchar_t* name, CString& folder) {
+    CString s(name ? name : L"");
+    int cut = std::max(s.ReverseFind(L'\\'), s.ReverseFind(L'/'));
+    s = s.Mid(cut + 1);
+    if (s.IsEmpty() || s == L"." || s == L".." || s.Find(L':') >= 0) return false;
+    folder = s;
+    return true;
+}
+
+// The first top-level window whose title is exactly the text (FindWindow ignores case).
+HWND FindTopLevelWindow(const wchar_t* title) {
+    struct Search {
+        const wchar_t* title;
+        HWND found;
+    } search = {title, NULL};
+    EnumWindows(
+        [](HWND hwnd, LPARAM lp) -> BOOL {
+            Search* s = reinterpret_cast<Search*>(lp);
+            wchar_t text[8] = {0};
+            if (GetWindowTextW(hwnd, text, 8) == (int)wcslen(s->title) && wcscmp(text, s->title) == 0) {
+                s->found = hwnd;
+                return FALSE;
+            }
+            return TRUE;
+        },
+        reinterpret_cast<LPARAM>(&search));
+    return search.found;
+}
+
+}  // namespace
 
 ZuSkinMgr::ZuSkinMgr() {}
+
 ZuSkinMgr::~ZuSkinMgr() {}
+
+void ZuSkinMgr::SetSkinLibPath(const wchar_t* path) { m_strSkinLibPath = path ? path : L""; }
+
+int ZuSkinMgr::LoadSkinList() {
+    m_skinList.RemoveAll();
+    WIN32_FIND_DATAW data;
+    HANDLE find = FindFirstFileW(m_strSkinLibPath + L"\\*.*", &data);
+    if (find == INVALID_HANDLE_VALUE) return 0;
+    do {
+        if (!(data.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY)) continue;
+        if (wcscmp(data.cFileName, L".") == 0 || wcscmp(data.cFileName, L"..") == 0) continue;
+        m_skinList.AddTail(m_strSkinLibPath + L"\\" + data.cFileName);
+    } while (FindNextFileW(find, &data));
+    FindClose(find);
+    return (int)m_skinList.GetCount();
+}
+
+CString ZuSkinMgr::GetSkinPath(int index) {
+    if (index < 0 || index >= (int)m_skinList.GetCount()) return CString();
+    POSITION pos = m_skinList.FindIndex(index);
+    return pos ? m_skinList.GetAt(pos) : CString();
+}
+
+int ZuSkinMgr::LoadSkin(const wchar_t* name) {
+    CString folder;
+    if (!SkinFolderName(name, folder)) return 0;
+    m_strCurSkin = folder;
+    m_strCurSkinPath = g_pref.GetAppDir() + L"\\Skin\\" + m_strCurSkin;
+    CString ini = m_strCurSkinPath + L"\\skin.ini";
+    if (GetFileAttributesW(ini) == INVALID_FILE_ATTRIBUTES) return 0;
+    ZuSkinInfo::InitINIFile(ini);
+
+    // Items may register or unregister while they reload: walk a snapshot and ask
+    // only those still registered.
+    std::vector<ZuSkinItem*> items;
+    for (POSITION pos = m_itemList.GetHeadPosition(); pos;)
+        items.push_back(static_cast<ZuSkinItem*>(m_itemList.GetNext(pos)));
+    int result = 1;
+    for (ZuSkinItem* item : items) {
+        if (!FindItem(item)) continue;
+        if (!item->LoadSkin(m_strCurSkinPath)) {
+            result = 0;
+            break;
+        }
+    }
+    HWND listener = FindTopLevelWindow(L"dddd");
+    if (listener) PostMessageW(listener, WM_USER + 10, 0, 0);
+    return result;
+}
+
+CString ZuSkinMgr::GetLangFilename(ZuLanguage& language, const wchar_t* fileName) {
+    return ZuLanguage::GetLangFilename(language, m_strCurSkinPath + L"\\" + (fileName ? fileName : L""), TRUE);
+}
+
+int ZuSkinMgr::AddItem(ZuSkinItem* item) {
+    if (!item || FindItem(item)) return 0;
+    m_itemList.AddTail(item);
+    return 1;
+}
+
+int ZuSkinMgr::RemoveItem(ZuSkinItem* item) {
+    POSITION pos = FindItem(item);
+    if (!pos) return 0;
+    m_itemList.RemoveAt(pos);
+    return 1;
+}
+
+POSITION ZuSkinMgr::FindItem(ZuSkinItem* item) { return item ? m_itemList.Find(item) : NULL; }
