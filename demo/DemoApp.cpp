@@ -1,4 +1,112 @@
-// Placeholder demo
+// The demo host: an application on ZuDialogApp with its application information,
+// its languages in the lang folder beside it and one main window.
+//   OrvaleDemo.exe                      shows the window until it is closed
+//   OrvaleDemo.exe /screenshots FOLDER  writes one PNG per language and exits
 #include <Orvale.h>
-class DemoApp : public ZuDialogApp { public: BOOL InitInstance() override { ZuDialogApp::InitInstance(); return FALSE; } };
+#include "DemoWindow.h"
+#include "Screenshot.h"
+#include <stdio.h>
+
+class DemoApp : public ZuDialogApp {
+public:
+    BOOL InitInstance() override;
+
+protected:
+    BOOL InitAppConst() override;
+
+private:
+    int WriteScreenshots(const CString& folder);
+    DemoWindow m_window;
+};
+
 DemoApp theApp;
+
+static const wchar_t* const kMakerUrl = L"https://www.example.com/orvale/";
+
+BOOL DemoApp::InitAppConst() {
+    static _AppInfo info;
+    info[AI_COMPANY_FOLDER] = L"Orvale Samples";
+    info[AI_COMPANY_NAME] = L"Orvale Samples";
+    info[AI_COMPANY_REGKEY] = L"Software\\Orvale Samples";
+    info[3] = L"Orvale Samples";
+    info[AI_PRODUCT_NAME] = L"Orvale Demo";
+    info[AI_PRODUCT_FOLDER] = L"OrvaleDemo";
+    info[AI_PRODUCT_VERSION] = L"7.1.0";
+    info[AI_PRODUCT_REGKEY] = L"Software\\Orvale Samples\\Orvale Demo";
+    info[8] = L"Software\\Orvale Samples\\Orvale Demo\\Install";
+    info[AI_PURCHASE_REGKEY] = L"Software\\Orvale Samples\\Orvale Demo\\Purchase";
+    info[AI_PREF_KEY] = L"Software\\Orvale Samples\\Orvale Demo\\Preferences";
+    // Per-language tables: 0 English, 1 Japanese, 2 French, 3 German, 4 Simplified
+    // Chinese, 5 Spanish; the spare entries repeat English.
+    static const wchar_t* const codes[AI_LANGUAGES] = {L"en", L"ja", L"fr", L"de", L"zh", L"es"};
+    for (int i = 0; i < AI_LANGUAGES; ++i) {
+        CString code = codes[i] ? codes[i] : L"en";
+        info[AI_COMPANY_URL + i] = CString(kMakerUrl) + code + L"/";
+        info[AI_PRODUCT_CODENAME + i] = L"orvale-demo";
+        info[43 + i] = CString(kMakerUrl) + code + L"/news/";
+        info[AI_SUPPORT_URL + i] = CString(kMakerUrl) + code + L"/support/";
+        info[AI_SALES_URL + i] = CString(kMakerUrl) + code + L"/sales/";
+        info[AI_HELP_URL + i] = CString(kMakerUrl) + code + L"/help/";
+    }
+    info[107] = L"";
+    info[AI_PURCHASE_URL] = L"COMPANY_URL_LANGbuy.html?product=PRODUCT_CODENAME_LANG&version=PRODUCT_VERSION";
+    info[109] = L"";
+    info[110] = L"";
+    info[AI_UPDATE_CHANNEL] = L"stable";
+    g_pref.SetAppInfo(&info);
+    return TRUE;
+}
+
+BOOL DemoApp::InitInstance() {
+    // The application folder is the one holding the executable, whatever the
+    // current directory was at launch.
+    wchar_t exe[MAX_PATH] = {0};
+    GetModuleFileNameW(NULL, exe, MAX_PATH);
+    CString dir(exe);
+    dir = dir.Left(dir.ReverseFind(L'\\'));
+    SetCurrentDirectoryW(dir);
+    CoInitializeEx(NULL, COINIT_APARTMENTTHREADED);
+
+    ZuDialogApp::InitInstance();
+
+    CString args(m_lpCmdLine ? m_lpCmdLine : L"");
+    args.Trim();
+    if (args.Left(12).CompareNoCase(L"/screenshots") == 0) {
+        CString folder = args.Mid(12);
+        folder.Trim();
+        folder.Trim(L'"');
+        int rc = WriteScreenshots(folder.IsEmpty() ? dir : folder);
+        CoUninitialize();
+        m_msgCur.wParam = rc;
+        return FALSE;
+    }
+    if (!m_window.Create(m_nCmdShow)) return FALSE;
+    return TRUE;  // run the message loop until the window closes
+}
+
+int DemoApp::WriteScreenshots(const CString& folder) {
+    if (!m_window.Create(SW_SHOW)) {
+        printf("could not create the demo window\n");
+        return 1;
+    }
+    CreateDirectoryW(folder, NULL);
+    int failures = 0;
+    DWORD count = g_language.GetNumLanguageStrings();
+    for (DWORD i = 0; i < count; ++i) {
+        m_window.SelectLanguage((int)i);
+        SetForegroundWindow(m_window.Handle());
+        MSG msg;
+        while (PeekMessageW(&msg, NULL, 0, 0, PM_REMOVE)) DispatchMessageW(&msg);
+        CString path;
+        path.Format(L"%s\\demo-%s.png", folder.GetString(), g_language.GetLanguage().GetString());
+        if (SaveWindowPng(m_window.Handle(), path)) {
+            wprintf(L"%ls\n", path.GetString());
+        } else {
+            wprintf(L"failed to write %ls\n", path.GetString());
+            ++failures;
+        }
+        fflush(stdout);
+    }
+    DestroyWindow(m_window.Handle());
+    return failures ? 1 : 0;
+}

@@ -1,0 +1,8 @@
+// Screenshots of the demo: a window's pixels as they are on the screen, saved as
+// PNG through the platform's imaging component.
+#pragma once
+
+#include <windows.h>
+
+// Captures the window with its frame and writes it to path. TRUE on success.
+BOOL SaveWindowPng(HWND hwnd, const wchar_t* path);
