@@ -5,6 +5,8 @@
 #include "afxver_.h"
 #include <algorithm>
 #include <string>
+#include <string_view>
+#include <stdlib.h>
 #include <type_traits>
 #include <string.h>
 #include <wchar.h>
@@ -26,6 +28,11 @@ AFX_CORE_API int AfxStringCollate(const char* a, const char* b);
 // extension libraries). Returns FALSE, with the text emptied, when none has it.
 AFX_CORE_API BOOL AfxLoadStringResource(UINT nID, std::wstring& text);
 AFX_CORE_API std::wstring AfxConvertToWide(const char* s, int len);
+// String buffers: a header followed by the characters. The empty string of every
+// module is one shared, never-freed buffer of the layer.
+AFX_CORE_API void* AfxStringAllocData(size_t bytes);
+AFX_CORE_API void AfxStringFreeData(void* data);
+AFX_CORE_API void* AfxStringEmptyChars();
 AFX_CORE_API std::string AfxConvertToNarrow(const wchar_t* s, int len);
 
 namespace afx_detail {
@@ -48,43 +55,88 @@ public:
     // The other character type, converted with the ANSI code page.
     typedef typename std::conditional<sizeof(T) == 2, char, wchar_t>::type YCHAR;
 
-    CStringT() {}
-    CStringT(const CStringT& s) : m_str(s.m_str) {}
-    CStringT(CStringT&& s) noexcept : m_str(std::move(s.m_str)) {}
-    CStringT(const T* s) { if (s) m_str.assign(s); }
-    CStringT(const T* s, int len) { if (s && len > 0) m_str.assign(s, len); }
-    CStringT(const YCHAR* s) { if (s) afx_detail::Convert(m_str, s, (int)afx_detail::StrLen(s)); }
-    CStringT(const YCHAR* s, int len) { if (s && len > 0) afx_detail::Convert(m_str, s, len); }
-    CStringT(const CStringT<YCHAR>& s) { afx_detail::Convert(m_str, s.GetString(), s.GetLength()); }
-    CStringT(T ch, int repeat = 1) { if (repeat > 0) m_str.assign(repeat, ch); }
-    explicit CStringT(const std::basic_string<T>& s) : m_str(s) {}
+    CStringT() : m_psz(EmptyChars()) {}
+    CStringT(const CStringT& s) : m_psz(s.m_psz) { AddRef(); }
+    CStringT(CStringT&& s) noexcept : m_psz(s.m_psz) { s.m_psz = EmptyChars(); }
+    CStringT(const T* s) : m_psz(EmptyChars()) { if (s) Assign(s, (int)afx_detail::StrLen(s)); }
+    CStringT(const T* s, int len) : m_psz(EmptyChars()) { if (s && len > 0) Assign(s, len); }
+    CStringT(const YCHAR* s) : m_psz(EmptyChars()) { if (s) AssignOther(s, (int)afx_detail::StrLen(s)); }
+    CStringT(const YCHAR* s, int len) : m_psz(EmptyChars()) { if (s && len > 0) AssignOther(s, len); }
+    CStringT(const CStringT<YCHAR>& s) : m_psz(EmptyChars()) { AssignOther(s.GetString(), s.GetLength()); }
+    CStringT(T ch, int repeat = 1) : m_psz(EmptyChars()) {
+        if (repeat > 0) {
+            T* p = GetBufferSetLength(repeat);
+            for (int i = 0; i < repeat; ++i) p[i] = ch;
+        }
+    }
+    explicit CStringT(const std::basic_string<T>& s) : m_psz(EmptyChars()) { Assign(s.data(), (int)s.size()); }
+    ~CStringT() { Release(); }
 
-    CStringT& operator=(const CStringT& s) { m_str = s.m_str; return *this; }
-    CStringT& operator=(CStringT&& s) noexcept { m_str = std::move(s.m_str); return *this; }
-    CStringT& operator=(const T* s) { if (s) m_str.assign(s); else m_str.clear(); return *this; }
+    CStringT& operator=(const CStringT& s) {
+        if (m_psz != s.m_psz) {
+            s.AddRef();
+            Release();
+            m_psz = s.m_psz;
+        }
+        return *this;
+    }
+    CStringT& operator=(CStringT&& s) noexcept {
+        if (this != &s) {
+            Release();
+            m_psz = s.m_psz;
+            s.m_psz = EmptyChars();
+        }
+        return *this;
+    }
+    CStringT& operator=(const T* s) {
+        if (s) Assign(s, (int)afx_detail::StrLen(s));
+        else Empty();
+        return *this;
+    }
     CStringT& operator=(const YCHAR* s) { *this = CStringT(s); return *this; }
     CStringT& operator=(const CStringT<YCHAR>& s) { *this = CStringT(s); return *this; }
-    CStringT& operator=(T ch) { m_str.assign(1, ch); return *this; }
+    CStringT& operator=(T ch) { Assign(&ch, 1); return *this; }
 
     // Length and access
-    int GetLength() const { return (int)m_str.size(); }
-    bool IsEmpty() const { return m_str.empty(); }
-    void Empty() { m_str.clear(); }
-    const T* GetString() const { return m_str.c_str(); }
-    operator const T*() const { return m_str.c_str(); }
-    T GetAt(int i) const { return m_str[i]; }
-    T operator[](int i) const { return m_str[i]; }
-    void SetAt(int i, T ch) { if (i >= 0 && i < GetLength()) m_str[i] = ch; }
-    const std::basic_string<T>& str() const { return m_str; }
+    int GetLength() const { return Header()->length; }
+    bool IsEmpty() const { return GetLength() == 0; }
+    void Empty() { Release(); }
+    const T* GetString() const { return m_psz; }
+    operator const T*() const { return m_psz; }
+    T GetAt(int i) const { return m_psz[i]; }
+    T operator[](int i) const { return m_psz[i]; }
+    void SetAt(int i, T ch) {
+        if (i < 0 || i >= GetLength()) return;
+        MakeUnique(GetLength());
+        m_psz[i] = ch;
+    }
+    std::basic_string<T> str() const { return std::basic_string<T>(m_psz, GetLength()); }
 
     // Concatenation
-    CStringT& operator+=(const CStringT& s) { m_str += s.m_str; return *this; }
-    CStringT& operator+=(const T* s) { if (s) m_str += s; return *this; }
-    CStringT& operator+=(T ch) { m_str += ch; return *this; }
+    CStringT& operator+=(const CStringT& s) { CStringT keep(s); Append(keep.m_psz, keep.GetLength()); return *this; }
+    CStringT& operator+=(const T* s) { if (s) Append(s, (int)afx_detail::StrLen(s)); return *this; }
+    CStringT& operator+=(T ch) { Append(&ch, 1); return *this; }
     CStringT& operator+=(const YCHAR* s) { return *this += CStringT(s); }
-    void Append(const T* s, int len) { if (s && len > 0) m_str.append(s, len); }
+    void Append(const T* s, int len) {
+        if (!s || len <= 0) return;
+        int old = GetLength();
+        Header_* d = Header();
+        if (d->refs == 1 && d->capacity >= old + len) {
+            memmove(m_psz + old, s, len * sizeof(T));
+        } else {
+            // The source may lie in our own buffer: copy it before letting go.
+            int capacity = old + len;
+            if (d->refs == 1 && capacity < old + old / 2) capacity = old + old / 2;
+            T* fresh = Allocate(capacity);
+            memcpy(fresh, m_psz, old * sizeof(T));
+            memcpy(fresh + old, s, len * sizeof(T));
+            Release();
+            m_psz = fresh;
+        }
+        SetLengthUnchecked(old + len);
+    }
     void Append(const T* s) { *this += s; }
-    void AppendChar(T ch) { m_str += ch; }
+    void AppendChar(T ch) { Append(&ch, 1); }
 
     friend CStringT operator+(const CStringT& a, const CStringT& b) { CStringT r(a); r += b; return r; }
     friend CStringT operator+(const CStringT& a, const T* b) { CStringT r(a); r += b; return r; }
@@ -96,16 +148,16 @@ public:
     int Compare(const T* s) const { return afx_detail::StrCmp(GetString(), s ? s : Nul()); }
     int CompareNoCase(const T* s) const { return AfxStringCompareNoCase(GetString(), s ? s : Nul()); }
     int Collate(const T* s) const { return AfxStringCollate(GetString(), s ? s : Nul()); }
-    friend bool operator==(const CStringT& a, const CStringT& b) { return a.m_str == b.m_str; }
+    friend bool operator==(const CStringT& a, const CStringT& b) { return a.View() == b.View(); }
     friend bool operator==(const CStringT& a, const T* b) { return a.Compare(b) == 0; }
     friend bool operator==(const T* a, const CStringT& b) { return b.Compare(a) == 0; }
     friend bool operator!=(const CStringT& a, const CStringT& b) { return !(a == b); }
     friend bool operator!=(const CStringT& a, const T* b) { return !(a == b); }
     friend bool operator!=(const T* a, const CStringT& b) { return !(a == b); }
-    friend bool operator<(const CStringT& a, const CStringT& b) { return a.m_str < b.m_str; }
-    friend bool operator>(const CStringT& a, const CStringT& b) { return b.m_str < a.m_str; }
-    friend bool operator<=(const CStringT& a, const CStringT& b) { return !(b.m_str < a.m_str); }
-    friend bool operator>=(const CStringT& a, const CStringT& b) { return !(a.m_str < b.m_str); }
+    friend bool operator<(const CStringT& a, const CStringT& b) { return a.View() < b.View(); }
+    friend bool operator>(const CStringT& a, const CStringT& b) { return b.View() < a.View(); }
+    friend bool operator<=(const CStringT& a, const CStringT& b) { return !(b.View() < a.View()); }
+    friend bool operator>=(const CStringT& a, const CStringT& b) { return !(a.View() < b.View()); }
 
     // Extraction
     CStringT Mid(int first) const { return Mid(first, GetLength() - first); }
@@ -114,105 +166,137 @@ public:
         if (count < 0) count = 0;
         if (first > GetLength()) first = GetLength();
         if (count > GetLength() - first) count = GetLength() - first;
-        return CStringT(m_str.substr(first, count));
+        if (first == 0 && count == GetLength()) return *this;
+        return CStringT(m_psz + first, count);
     }
     CStringT Left(int count) const { return Mid(0, count); }
     CStringT Right(int count) const {
         if (count < 0) count = 0;
         if (count > GetLength()) count = GetLength();
-        return CStringT(m_str.substr(GetLength() - count));
+        return Mid(GetLength() - count, count);
     }
     CStringT SpanIncluding(const T* set) const {
-        size_t n = m_str.find_first_not_of(set ? set : Nul());
-        return Left(n == std::basic_string<T>::npos ? GetLength() : (int)n);
+        size_t n = View().find_first_not_of(set ? set : Nul());
+        return Left(n == View_::npos ? GetLength() : (int)n);
     }
     CStringT SpanExcluding(const T* set) const {
-        size_t n = m_str.find_first_of(set ? set : Nul());
-        return Left(n == std::basic_string<T>::npos ? GetLength() : (int)n);
+        size_t n = View().find_first_of(set ? set : Nul());
+        return Left(n == View_::npos ? GetLength() : (int)n);
     }
     // Returns the next token after iStart, skipping leading delimiters; iStart is -1
     // when no token is left.
     CStringT Tokenize(const T* delims, int& iStart) const {
         if (iStart < 0 || iStart >= GetLength()) { iStart = -1; return CStringT(); }
         const T* d = delims ? delims : Nul();
-        size_t b = m_str.find_first_not_of(d, iStart);
-        if (b == std::basic_string<T>::npos) { iStart = -1; return CStringT(); }
-        size_t e = m_str.find_first_of(d, b);
-        if (e == std::basic_string<T>::npos) e = m_str.size();
+        View_ v = View();
+        size_t b = v.find_first_not_of(d, iStart);
+        if (b == View_::npos) { iStart = -1; return CStringT(); }
+        size_t e = v.find_first_of(d, b);
+        if (e == View_::npos) e = v.size();
         iStart = (int)e + 1;
-        return CStringT(m_str.substr(b, e - b));
+        return CStringT(m_psz + b, (int)(e - b));
     }
 
     // Searching: positions from 0, -1 when not found
-    int Find(T ch, int start = 0) const { return FromPos(start < 0 || start > GetLength() ? std::basic_string<T>::npos : m_str.find(ch, start)); }
+    int Find(T ch, int start = 0) const {
+        if (start < 0 || start > GetLength()) return -1;
+        return FromPos(View().find(ch, start));
+    }
     int Find(const T* sub, int start = 0) const {
         if (!sub || start < 0 || start > GetLength()) return -1;
-        return FromPos(m_str.find(sub, start));
+        return FromPos(View().find(sub, start));
     }
-    int ReverseFind(T ch) const { return FromPos(m_str.rfind(ch)); }
-    int FindOneOf(const T* set) const { return FromPos(m_str.find_first_of(set ? set : Nul())); }
+    int ReverseFind(T ch) const { return FromPos(View().rfind(ch)); }
+    int FindOneOf(const T* set) const { return FromPos(View().find_first_of(set ? set : Nul())); }
 
     // Changing
-    CStringT& MakeUpper() { if (!m_str.empty()) AfxStringUpper(&m_str[0]); return *this; }
-    CStringT& MakeLower() { if (!m_str.empty()) AfxStringLower(&m_str[0]); return *this; }
-    CStringT& MakeReverse() { std::reverse(m_str.begin(), m_str.end()); return *this; }
-    CStringT& TrimLeft() { size_t i = 0; while (i < m_str.size() && afx_detail::IsSpace(m_str[i])) ++i; m_str.erase(0, i); return *this; }
-    CStringT& TrimRight() { size_t n = m_str.size(); while (n > 0 && afx_detail::IsSpace(m_str[n - 1])) --n; m_str.resize(n); return *this; }
+    CStringT& MakeUpper() { if (!IsEmpty()) { MakeUnique(GetLength()); AfxStringUpper(m_psz); } return *this; }
+    CStringT& MakeLower() { if (!IsEmpty()) { MakeUnique(GetLength()); AfxStringLower(m_psz); } return *this; }
+    CStringT& MakeReverse() { if (!IsEmpty()) { MakeUnique(GetLength()); std::reverse(m_psz, m_psz + GetLength()); } return *this; }
+    CStringT& TrimLeft() { int i = 0; while (i < GetLength() && afx_detail::IsSpace(m_psz[i])) ++i; return Keep(i, GetLength()); }
+    CStringT& TrimRight() { int n = GetLength(); while (n > 0 && afx_detail::IsSpace(m_psz[n - 1])) --n; return Keep(0, n); }
     CStringT& Trim() { TrimRight(); return TrimLeft(); }
-    CStringT& TrimLeft(T ch) { size_t i = 0; while (i < m_str.size() && m_str[i] == ch) ++i; m_str.erase(0, i); return *this; }
-    CStringT& TrimRight(T ch) { size_t n = m_str.size(); while (n > 0 && m_str[n - 1] == ch) --n; m_str.resize(n); return *this; }
+    CStringT& TrimLeft(T ch) { int i = 0; while (i < GetLength() && m_psz[i] == ch) ++i; return Keep(i, GetLength()); }
+    CStringT& TrimRight(T ch) { int n = GetLength(); while (n > 0 && m_psz[n - 1] == ch) --n; return Keep(0, n); }
     CStringT& Trim(T ch) { TrimRight(ch); return TrimLeft(ch); }
-    CStringT& TrimLeft(const T* set) { if (set) m_str.erase(0, std::min(m_str.size(), m_str.find_first_not_of(set))); return *this; }
+    CStringT& TrimLeft(const T* set) {
+        if (!set) return *this;
+        size_t b = View().find_first_not_of(set);
+        return Keep(b == View_::npos ? GetLength() : (int)b, GetLength());
+    }
     CStringT& TrimRight(const T* set) {
         if (!set) return *this;
-        size_t n = m_str.find_last_not_of(set);
-        m_str.resize(n == std::basic_string<T>::npos ? 0 : n + 1);
-        return *this;
+        size_t n = View().find_last_not_of(set);
+        return Keep(0, n == View_::npos ? 0 : (int)n + 1);
     }
     CStringT& Trim(const T* set) { TrimRight(set); return TrimLeft(set); }
     int Replace(T from, T to) {
         int n = 0;
-        for (auto& c : m_str) if (c == from) { c = to; ++n; }
+        for (int i = 0; i < GetLength(); ++i) {
+            if (m_psz[i] != from) continue;
+            if (n++ == 0) MakeUnique(GetLength());
+            m_psz[i] = to;
+        }
         return n;
     }
     int Replace(const T* from, const T* to) {
         size_t flen = afx_detail::StrLen(from);
         if (flen == 0) return 0;
-        std::basic_string<T> repl = to ? to : Nul();
+        View_ v = View();
+        View_ f(from, flen);
+        View_ r(to ? to : Nul());
         std::basic_string<T> out;
         int n = 0;
         size_t pos = 0, hit;
-        while ((hit = m_str.find(from, pos, flen)) != std::basic_string<T>::npos) {
-            out.append(m_str, pos, hit - pos);
-            out += repl;
+        while ((hit = v.find(f, pos)) != View_::npos) {
+            out.append(v.data() + pos, hit - pos);
+            out.append(r.data(), r.size());
             pos = hit + flen;
             ++n;
         }
-        if (n) { out.append(m_str, pos, std::basic_string<T>::npos); m_str.swap(out); }
+        if (n) {
+            out.append(v.data() + pos, v.size() - pos);
+            Assign(out.data(), (int)out.size());
+        }
         return n;
     }
     int Remove(T ch) {
-        size_t before = m_str.size();
-        m_str.erase(std::remove(m_str.begin(), m_str.end(), ch), m_str.end());
-        return (int)(before - m_str.size());
+        int before = GetLength();
+        std::basic_string<T> out(m_psz, before);
+        out.erase(std::remove(out.begin(), out.end(), ch), out.end());
+        if ((int)out.size() != before) Assign(out.data(), (int)out.size());
+        return before - (int)out.size();
     }
     int Insert(int index, T ch) { return Insert(index, CStringT(ch).GetString()); }
     int Insert(int index, const T* s) {
         if (index < 0) index = 0;
         if (index > GetLength()) index = GetLength();
-        if (s) m_str.insert(index, s);
+        if (s && *s) {
+            std::basic_string<T> out(m_psz, GetLength());
+            out.insert(index, s);
+            Assign(out.data(), (int)out.size());
+        }
         return GetLength();
     }
     int Delete(int index, int count = 1) {
         if (index < 0) index = 0;
-        if (count > 0 && index < GetLength()) m_str.erase(index, count);
+        if (count > 0 && index < GetLength()) {
+            std::basic_string<T> out(m_psz, GetLength());
+            out.erase(index, count);
+            Assign(out.data(), (int)out.size());
+        }
         return GetLength();
     }
 
     // Formatting through the C runtime's formatter
     void __cdecl Format(const T* fmt, ...) { va_list a; va_start(a, fmt); FormatV(fmt, a); va_end(a); }
     void __cdecl AppendFormat(const T* fmt, ...) { va_list a; va_start(a, fmt); AppendFormatV(fmt, a); va_end(a); }
-    void FormatV(const T* fmt, va_list args) { m_str.clear(); AppendFormatV(fmt, args); }
+    void FormatV(const T* fmt, va_list args) {
+        // The arguments may point into this string: format into a new one.
+        CStringT out;
+        out.AppendFormatV(fmt, args);
+        *this = static_cast<CStringT&&>(out);
+    }
     void AppendFormatV(const T* fmt, va_list args) {
         if (!fmt) return;
         va_list copy;
@@ -220,26 +304,38 @@ public:
         int n = AfxStringFormatCount(fmt, copy);
         va_end(copy);
         if (n <= 0) return;
-        size_t old = m_str.size();
-        m_str.resize(old + n + 1);
-        AfxStringFormat(&m_str[old], n + 1, fmt, args);
-        m_str.resize(old + n);
+        int old = GetLength();
+        CStringT out(*this);
+        T* p = out.GetBuffer(old + n);
+        AfxStringFormat(p + old, n + 1, fmt, args);
+        out.ReleaseBuffer(old + n);
+        *this = static_cast<CStringT&&>(out);
     }
 
     // Direct buffer access: the buffer holds at least minLength characters plus a
     // terminator until ReleaseBuffer fixes the length (-1: up to the first zero).
     T* GetBuffer(int minLength = 0) {
-        if (minLength > GetLength()) m_str.resize(minLength);
-        return &m_str[0];
+        MakeUnique(std::max(minLength, GetLength()));
+        return m_psz;
     }
-    T* GetBufferSetLength(int length) { m_str.resize(length < 0 ? 0 : length); return &m_str[0]; }
+    T* GetBufferSetLength(int length) {
+        if (length < 0) length = 0;
+        MakeUnique(length);
+        SetLengthUnchecked(length);
+        return m_psz;
+    }
     void ReleaseBuffer(int newLength = -1) {
-        if (newLength < 0) newLength = (int)afx_detail::StrLen(m_str.c_str());
-        if (newLength > (int)m_str.size()) newLength = (int)m_str.size();
-        m_str.resize(newLength);
+        if (Header()->refs < 0) return;  // the shared empty string
+        int capacity = Header()->capacity;
+        if (newLength < 0) {
+            newLength = 0;
+            while (newLength < capacity && m_psz[newLength]) ++newLength;
+        }
+        if (newLength > capacity) newLength = capacity;
+        SetLengthUnchecked(newLength);
     }
-    void Preallocate(int length) { if (length > 0) m_str.reserve(length); }
-    void FreeExtra() { m_str.shrink_to_fit(); }
+    void Preallocate(int length) { if (length > GetLength()) MakeUnique(length); }
+    void FreeExtra() { if (Header()->refs == 1 && Header()->capacity > GetLength()) { CStringT copy(m_psz, GetLength()); *this = static_cast<CStringT&&>(copy); } }
 
     // Loads string resource nID (the host first, then the extension libraries).
     BOOL LoadString(UINT nID) {
@@ -250,9 +346,79 @@ public:
     }
 
 private:
+    // The characters follow a header with the reference count, length and room.
+    // Copies share one buffer; a change makes the changed string's buffer its own.
+    struct Header_ {
+        volatile LONG refs;  // -1 for the shared empty string, which is never freed
+        int length;
+        int capacity;
+    };
+    typedef std::basic_string_view<T> View_;
+
+    static T* EmptyChars() { return static_cast<T*>(AfxStringEmptyChars()); }
+    static T* Allocate(int capacity) {
+        Header_* h = static_cast<Header_*>(AfxStringAllocData(sizeof(Header_) + (size_t)(capacity + 1) * sizeof(T)));
+        h->refs = 1;
+        h->length = 0;
+        h->capacity = capacity;
+        T* chars = reinterpret_cast<T*>(h + 1);
+        chars[0] = 0;
+        return chars;
+    }
+    Header_* Header() const { return reinterpret_cast<Header_*>(m_psz) - 1; }
+    void AddRef() const { if (Header()->refs >= 0) InterlockedIncrement(&Header()->refs); }
+    void Release() {
+        Header_* h = Header();
+        if (h->refs >= 0 && InterlockedDecrement(&h->refs) == 0) AfxStringFreeData(h);
+        m_psz = EmptyChars();
+    }
+    // Makes the buffer this string's own with room for capacity characters,
+    // keeping the text.
+    void MakeUnique(int capacity) {
+        Header_* h = Header();
+        if (h->refs == 1 && h->capacity >= capacity) return;
+        int length = h->length;
+        if (capacity < length) capacity = length;
+        T* fresh = Allocate(capacity);
+        memcpy(fresh, m_psz, (size_t)(length + 1) * sizeof(T));
+        Release();
+        m_psz = fresh;
+        Header()->length = length;
+    }
+    void SetLengthUnchecked(int length) {
+        Header()->length = length;
+        m_psz[length] = 0;
+    }
+    void Assign(const T* s, int len) {
+        if (len <= 0) { Empty(); return; }
+        Header_* h = Header();
+        if (h->refs == 1 && h->capacity >= len) {
+            memmove(m_psz, s, (size_t)len * sizeof(T));
+        } else {
+            T* fresh = Allocate(len);
+            memcpy(fresh, s, (size_t)len * sizeof(T));
+            Release();
+            m_psz = fresh;
+        }
+        SetLengthUnchecked(len);
+    }
+    void AssignOther(const YCHAR* s, int len) {
+        std::basic_string<T> converted;
+        afx_detail::Convert(converted, s, len);
+        Assign(converted.data(), (int)converted.size());
+    }
+    // Keeps the characters [first, end).
+    CStringT& Keep(int first, int end) {
+        if (first == 0 && end == GetLength()) return *this;
+        if (end <= first) { Empty(); return *this; }
+        Assign(m_psz + first, end - first);
+        return *this;
+    }
+    View_ View() const { return View_(m_psz, (size_t)GetLength()); }
     static const T* Nul() { static const T z[1] = {0}; return z; }
-    static int FromPos(size_t p) { return p == std::basic_string<T>::npos ? -1 : (int)p; }
-    std::basic_string<T> m_str;
+    static int FromPos(size_t p) { return p == View_::npos ? -1 : (int)p; }
+
+    T* m_psz;
 };
 
 typedef CStringT<wchar_t> CStringW;

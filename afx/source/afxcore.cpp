@@ -4,6 +4,7 @@
 #define __USE_MINGW_ANSI_STDIO 0
 #include "afx.h"
 #include <stdio.h>
+#include <stdlib.h>
 #include <string.h>
 #include <wchar.h>
 #include <vector>

@@ -116,3 +116,49 @@ TEST(CString, Tokenize) {
     EXPECT_STREQ(L"", s.Tokenize(L"#", pos));
     EXPECT_EQ(-1, pos);
 }
+
+TEST(CString, CopiesShareUntilOneChanges) {
+    CString original(L"Shared Text");
+    struct Case {
+        const char* change;
+        void (*apply)(CString&);
+        const wchar_t* expected;
+    } cases[] = {
+        {"SetAt", [](CString& s) { s.SetAt(0, L'X'); }, L"Xhared Text"},
+        {"MakeUpper", [](CString& s) { s.MakeUpper(); }, L"SHARED TEXT"},
+        {"GetBuffer", [](CString& s) { s.GetBuffer(0)[1] = L'!'; s.ReleaseBuffer(); }, L"S!ared Text"},
+        {"append", [](CString& s) { s += L"!"; }, L"Shared Text!"},
+        {"Replace", [](CString& s) { s.Replace(L'e', L'3'); }, L"Shar3d T3xt"},
+        {"TrimRight", [](CString& s) { s.TrimRight(L"xt"); }, L"Shared Te"},
+        {"Format", [](CString& s) { s.Format(L"%d", 7); }, L"7"},
+        {"Empty", [](CString& s) { s.Empty(); }, L""},
+    };
+    for (const Case& c : cases) {
+        CString copy(original);
+        CString assigned;
+        assigned = original;
+        EXPECT_EQ(original.GetString(), copy.GetString()) << "copies share one buffer";
+        c.apply(copy);
+        EXPECT_STREQ(c.expected, copy) << c.change;
+        EXPECT_STREQ(L"Shared Text", original) << c.change;
+        EXPECT_STREQ(L"Shared Text", assigned) << c.change;
+    }
+}
+
+TEST(CString, OperandsInsideTheStringItself) {
+    CString s(L"ab");
+    s += s;
+    EXPECT_STREQ(L"abab", s);
+    s.Append(s.GetString() + 1, 2);
+    EXPECT_STREQ(L"ababba", s);
+    s.Format(L"<%s|%s>", s.GetString(), s.GetString());
+    EXPECT_STREQ(L"<ababba|ababba>", s);
+    s = s.GetString() + 1;
+    EXPECT_STREQ(L"ababba|ababba>", s);
+    s.AppendFormat(L"%s", s.GetString());
+    EXPECT_STREQ(L"ababba|ababba>ababba|ababba>", s);
+    CString grow;
+    for (int i = 0; i < 1000; ++i) grow += L'x';
+    EXPECT_EQ(1000, grow.GetLength());
+    EXPECT_EQ(L'\0', grow.GetString()[1000]);
+}
