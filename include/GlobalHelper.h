@@ -106,6 +106,23 @@ public:
     static HBITMAP LoadBitmapPic(const wchar_t* path);
     // Width and height of the bitmap; 0 x 0 for a null or invalid handle.
     static CSize GetBitmapSize(HBITMAP bitmap);
+
+    // --- Bitmap operations ---
+
+    // A new screen-compatible bitmap of newWidth x newHeight holding the source
+    // shrunk by area averaging (every source pixel adds its value, weighted by the
+    // share of it that falls on each destination pixel). Null for a zero size, a
+    // size larger than the source in either direction, a source line too long for
+    // the 16-bit line length (above 21844 pixels), or an unreadable source. The
+    // caller owns the result; the source is not changed.
+    static HBITMAP ShrinkBitmap(HBITMAP source, WORD newWidth, WORD newHeight);
+    // A window region covering every pixel of a 24-bit ".bmp" file that is not the
+    // transparent colour (0x00BBGGRR), row by row from the top. maxWidth and
+    // maxHeight (-1: no limit) limit the area read. Null for files shorter than 55
+    // bytes, without "BM", unreadable, or whose header's pixel offset, size and bit
+    // count do not fit the file. The caller owns the region.
+    static HRGN CreateRGNFromFile(const wchar_t* path, COLORREF transparent, int unused1, int unused2,
+                                  int maxWidth, int maxHeight);
 };
 
 // Appends one printf-style line to the library's log "<library file>.1.log" in the
