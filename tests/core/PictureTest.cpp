@@ -49,7 +49,17 @@ TEST(Picture, LoadPictureResults) {
     struct {
         const char* name;
         std::string bytes;
-    } bad[] = {{"empty", ""}, {"garbage", std::string(300, '\x5A')}};
+    } bad[] = {{"empty", ""},
+               {"garbage", std::string(300, '\x5A')},
+               {"zeros", std::string(64, '\0')},
+               {"icon entry past the end", std::string("\0\0\1\0\1\0", 6) + std::string(8, '\x10') +
+                                               std::string("\x00\x10\0\0\x16\0\0\0", 8)},
+               {"bmp pixels past the end", SolidBmp(64, 64, 1, 2, 3).substr(0, 400)},
+               {"bmp offset past the end", [] {
+                    std::string b = SolidBmp(4, 4, 1, 2, 3);
+                    b[10] = '\x7F';
+                    return b;
+                }()}};
     for (const auto& c : bad) {
         CString path = dir.File(L"bad.bin");
         ASSERT_TRUE(WriteFileBytes(path, c.bytes));
