@@ -125,3 +125,9 @@ AFX_CORE_API void AFXAPI AfxEnableControlContainer();
 #ifndef ID_HELP
 #define ID_HELP 0xE146
 #endif
+
+// Windows, device contexts, controls and dialogs.
+#include "afxgdi_.h"
+#include "afxwnd_.h"
+#include "afxctl_.h"
+#include "afxdlg_.h"

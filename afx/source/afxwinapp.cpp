@@ -25,10 +25,14 @@ union CmdHandler {
     BOOL (CCmdTarget::*pfn_bu)(UINT);
     void (CCmdTarget::*pfn_ui)(CCmdUI*);
     void (CCmdTarget::*pfn_uiu)(CCmdUI*, UINT);
+    void (CCmdTarget::*pfn_n)(NMHDR*, LRESULT*);
+    BOOL (CCmdTarget::*pfn_nb)(NMHDR*, LRESULT*);
+    void (CCmdTarget::*pfn_nu)(UINT, NMHDR*, LRESULT*);
+    BOOL (CCmdTarget::*pfn_nbu)(UINT, NMHDR*, LRESULT*);
 };
 
-BOOL CallCommandHandler(CCmdTarget* target, const AFX_MSGMAP_ENTRY* e, UINT nID, int nCode,
-                        void* pExtra, AFX_CMDHANDLERINFO* info) {
+BOOL CallCommandHandler(CCmdTarget* target, const AFX_MSGMAP_ENTRY* e, UINT nID, void* pExtra,
+                        AFX_CMDHANDLERINFO* info) {
     if (info) {
         info->pTarget = target;
         info->pmf = e->pfn;
@@ -36,31 +40,53 @@ BOOL CallCommandHandler(CCmdTarget* target, const AFX_MSGMAP_ENTRY* e, UINT nID,
     }
     CmdHandler h;
     h.pfn = e->pfn;
-    if (nCode == (int)CN_UPDATE_COMMAND_UI) {
-        CCmdUI* ui = static_cast<CCmdUI*>(pExtra);
-        ui->m_bContinueRouting = FALSE;
-        if (e->nSig == AfxSigCmdUI_RANGE) (target->*h.pfn_uiu)(ui, nID);
-        else (target->*h.pfn_ui)(ui);
-        return !ui->m_bContinueRouting;
-    }
     switch (e->nSig) {
     case AfxSigCmd_v: (target->*h.pfn_v)(); return TRUE;
     case AfxSigCmd_b: return (target->*h.pfn_b)();
     case AfxSigCmd_RANGE: (target->*h.pfn_u)(nID); return TRUE;
     case AfxSigCmd_EX: return (target->*h.pfn_bu)(nID);
+    case AfxSigCmdUI:
+    case AfxSigCmdUI_RANGE: {
+        CCmdUI* ui = static_cast<CCmdUI*>(pExtra);
+        if (!ui) return FALSE;
+        ui->m_bContinueRouting = FALSE;
+        if (e->nSig == AfxSigCmdUI_RANGE) (target->*h.pfn_uiu)(ui, nID);
+        else (target->*h.pfn_ui)(ui);
+        return !ui->m_bContinueRouting;
+    }
+    default: break;
+    }
+    // Notifications carry their header and result slot in pExtra.
+    AFX_NOTIFY* notify = static_cast<AFX_NOTIFY*>(pExtra);
+    if (!notify) return FALSE;
+    switch (e->nSig) {
+    case AfxSigNotify_v: (target->*h.pfn_n)(notify->pNMHDR, notify->pResult); return TRUE;
+    case AfxSigNotify_b: return (target->*h.pfn_nb)(notify->pNMHDR, notify->pResult);
+    case AfxSigNotify_RANGE: (target->*h.pfn_nu)(nID, notify->pNMHDR, notify->pResult); return TRUE;
+    case AfxSigNotify_EX: return (target->*h.pfn_nbu)(nID, notify->pNMHDR, notify->pResult);
     default: return FALSE;
     }
 }
 
 }  // namespace
 
+// nCode carries the message in its high word (0 for WM_COMMAND, WM_NOTIFY, or a
+// reflected WM_REFLECT_BASE + ...) and the control or notification code in its low word;
+// CN_UPDATE_COMMAND_UI stands alone. The first matching entry, most derived map first,
+// decides: an _EX handler that declines makes the whole call return FALSE.
 BOOL CCmdTarget::OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO* pHandlerInfo) {
-    // Plain WM_COMMAND codes; WM_NOTIFY routing extends this in the window classes.
+    UINT nMsg = 0;
+    UINT code = (UINT)nCode;
+    if (code != CN_UPDATE_COMMAND_UI) {
+        nMsg = HIWORD(code);
+        code = LOWORD(code);
+    }
+    if (nMsg == 0) nMsg = WM_COMMAND;
     for (const AFX_MSGMAP* map = GetMessageMap(); map; map = map->pfnGetBaseMap ? map->pfnGetBaseMap() : NULL) {
         for (const AFX_MSGMAP_ENTRY* e = map->lpEntries; e->nSig != AfxSig_end; ++e) {
-            if (e->nMessage == WM_COMMAND && e->nCode == (UINT)nCode && nID >= e->nID && nID <= e->nLastID &&
-                e->nSig < AfxSig_first_window)
-                return CallCommandHandler(this, e, nID, nCode, pExtra, pHandlerInfo);
+            if (e->nMessage == nMsg && e->nSig < AfxSig_first_window && e->nCode == code && nID >= e->nID &&
+                nID <= e->nLastID)
+                return CallCommandHandler(this, e, nID, pExtra, pHandlerInfo);
         }
     }
     return FALSE;
@@ -68,24 +94,44 @@ BOOL CCmdTarget::OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO*
 
 // --- CCmdUI ---
 
+// A menu item (m_hMenu) or a control (m_pOther) takes the update.
 void CCmdUI::Enable(BOOL bOn) {
     if (m_hMenu) {
         EnableMenuItem(m_hMenu, m_nIndex, MF_BYPOSITION | (bOn ? MF_ENABLED : (MF_DISABLED | MF_GRAYED)));
+    } else if (m_pOther && m_pOther->m_hWnd) {
+        HWND hWnd = m_pOther->m_hWnd;
+        // A control that loses its enabled state hands the focus on first.
+        if (!bOn && ::GetFocus() == hWnd) {
+            HWND hParent = ::GetParent(hWnd);
+            if (hParent) ::SendMessageW(hParent, WM_NEXTDLGCTL, 0, FALSE);
+        }
+        ::EnableWindow(hWnd, bOn);
     }
     m_bEnableChanged = TRUE;
 }
 
 void CCmdUI::SetCheck(int nCheck) {
-    if (m_hMenu) CheckMenuItem(m_hMenu, m_nIndex, MF_BYPOSITION | (nCheck ? MF_CHECKED : MF_UNCHECKED));
+    if (m_hMenu) {
+        CheckMenuItem(m_hMenu, m_nIndex, MF_BYPOSITION | (nCheck ? MF_CHECKED : MF_UNCHECKED));
+    } else if (m_pOther && m_pOther->m_hWnd) {
+        HWND hWnd = m_pOther->m_hWnd;
+        if (::SendMessageW(hWnd, WM_GETDLGCODE, 0, 0) & DLGC_BUTTON) ::SendMessageW(hWnd, BM_SETCHECK, nCheck, 0);
+    }
 }
 
 void CCmdUI::SetRadio(BOOL bOn) { SetCheck(bOn ? 1 : 0); }
 
 void CCmdUI::SetText(LPCTSTR lpszText) {
-    if (!m_hMenu || !lpszText) return;
-    UINT state = GetMenuState(m_hMenu, m_nIndex, MF_BYPOSITION);
-    ModifyMenuW(m_hMenu, m_nIndex, MF_BYPOSITION | MF_STRING | (state & (MF_CHECKED | MF_DISABLED | MF_GRAYED)),
-                m_nID, lpszText);
+    if (!lpszText) return;
+    if (m_hMenu) {
+        UINT state = GetMenuState(m_hMenu, m_nIndex, MF_BYPOSITION);
+        ModifyMenuW(m_hMenu, m_nIndex, MF_BYPOSITION | MF_STRING | (state & (MF_CHECKED | MF_DISABLED | MF_GRAYED)),
+                    m_nID, lpszText);
+    } else if (m_pOther && m_pOther->m_hWnd) {
+        CString current;
+        m_pOther->GetWindowText(current);
+        if (current != lpszText) ::SetWindowTextW(m_pOther->m_hWnd, lpszText);
+    }
 }
 
 BOOL CCmdUI::DoUpdate(CCmdTarget* pTarget, BOOL bDisableIfNoHndler) {
@@ -110,7 +156,20 @@ BOOL CWinThread::InitInstance() { return FALSE; }
 
 int CWinThread::ExitInstance() { return (int)m_msgCur.wParam; }
 
-BOOL CWinThread::PreTranslateMessage(MSG*) { return FALSE; }
+// Window messages walk from their window up to the main window; a message for a
+// window outside the main window's family still gets the main window's look.
+BOOL CWinThread::PreTranslateMessage(MSG* pMsg) {
+    if (!pMsg->hwnd) return FALSE;
+    CWnd* pMainWnd = GetMainWnd();
+    HWND hWndMain = pMainWnd ? pMainWnd->m_hWnd : NULL;
+    if (CWnd::WalkPreTranslateTree(hWndMain, pMsg)) return TRUE;
+    if (hWndMain && ::IsWindow(hWndMain)) {
+        CWnd* pWnd = CWnd::FromHandle(pMsg->hwnd);
+        CWnd* pTop = pWnd ? pWnd->GetTopLevelParent() : NULL;
+        if (!pTop || pTop->m_hWnd != hWndMain) return pMainWnd->PreTranslateMessage(pMsg);
+    }
+    return FALSE;
+}
 
 BOOL CWinThread::IsIdleMessage(MSG* pMsg) {
     // Mouse moves to the same place and the caret's blink do not restart idle work.
@@ -123,11 +182,27 @@ BOOL CWinThread::IsIdleMessage(MSG* pMsg) {
     return pMsg->message != WM_PAINT && pMsg->message != 0x0118 /* WM_SYSTIMER */;
 }
 
-BOOL CWinThread::OnIdle(LONG) { return FALSE; }
+// First round: command updates for the main window and its layer children; second
+// round: the temporary wrappers go. Then nothing is left to do.
+BOOL CWinThread::OnIdle(LONG lCount) {
+    if (lCount <= 0) {
+        CWnd* pMainWnd = m_pMainWnd;
+        if (pMainWnd && pMainWnd->m_hWnd && ::IsWindowVisible(pMainWnd->m_hWnd)) {
+            HWND hWndMain = pMainWnd->m_hWnd;
+            ::SendMessageW(hWndMain, WM_IDLEUPDATECMDUI, TRUE, 0);
+            if (::IsWindow(hWndMain) && CWnd::FromHandlePermanent(hWndMain) == pMainWnd)
+                pMainWnd->SendMessageToDescendants(WM_IDLEUPDATECMDUI, TRUE, 0, TRUE, TRUE);
+        }
+    } else if (lCount == 1) {
+        AfxLockTempMaps();
+        AfxUnlockTempMaps(TRUE);
+    }
+    return lCount < 1;
+}
 
 BOOL CWinThread::PumpMessage() {
     if (!GetMessageW(&m_msgCur, NULL, 0, 0)) return FALSE;
-    if (!PreTranslateMessage(&m_msgCur)) {
+    if (m_msgCur.message != WM_KICKIDLE && !PreTranslateMessage(&m_msgCur)) {
         TranslateMessage(&m_msgCur);
         DispatchMessageW(&m_msgCur);
     }
@@ -178,7 +253,11 @@ BOOL CWinApp::InitInstance() { return TRUE; }
 
 int CWinApp::ExitInstance() { return (int)m_msgCur.wParam; }
 
-int CWinApp::Run() { return CWinThread::Run(); }
+// Without a main window nothing would ever end the loop.
+int CWinApp::Run() {
+    if (!m_pMainWnd) AfxPostQuitMessage(0);
+    return CWinThread::Run();
+}
 
 void CWinApp::SetRegistryKey(LPCTSTR lpszRegistryKey) {
     m_strRegistryKey = lpszRegistryKey ? lpszRegistryKey : L"";

@@ -1,0 +1,105 @@
+// Inside the window layer: the per-thread handle maps that tie handles to their
+// C++ wrappers, and the state of the message being dispatched on this thread.
+#pragma once
+
+#include "afxwin.h"
+#include <unordered_map>
+#include <vector>
+
+// True when p is null. Member functions that promise to work on a null object
+// (GetSafeHwnd and friends) test their own this through it: the barrier keeps
+// the compiler from assuming that this can never be null.
+inline bool AfxIsNullObject(const void* p) {
+    uintptr_t v = reinterpret_cast<uintptr_t>(p);
+    __asm__("" : "+r"(v));
+    return v == 0;
+}
+
+// Handle -> wrapper. Permanent wrappers belong to their owners; temporary ones are
+// made on demand for foreign handles and deleted by DeleteTemp.
+template <class TObject, class THandle>
+class AfxHandleMap {
+public:
+    TObject* LookupPermanent(THandle h) const {
+        auto it = m_permanent.find(h);
+        return it == m_permanent.end() ? nullptr : it->second;
+    }
+    TObject* LookupTemporary(THandle h) const {
+        auto it = m_temporary.find(h);
+        return it == m_temporary.end() ? nullptr : it->second;
+    }
+    void SetPermanent(THandle h, TObject* p) { m_permanent[h] = p; }
+    void RemovePermanent(THandle h, TObject* p) {
+        auto it = m_permanent.find(h);
+        if (it != m_permanent.end() && it->second == p) m_permanent.erase(it);
+    }
+    void SetTemporary(THandle h, TObject* p) { m_temporary[h] = p; }
+    // Takes the temporary wrapper out without deleting it.
+    TObject* TakeTemporary(THandle h) {
+        auto it = m_temporary.find(h);
+        if (it == m_temporary.end()) return nullptr;
+        TObject* p = it->second;
+        m_temporary.erase(it);
+        return p;
+    }
+    // Deletes every temporary wrapper; clear() empties its handle first so that
+    // the destructor leaves the system object alone.
+    template <class Clear>
+    void DeleteTemp(Clear clear) {
+        std::unordered_map<THandle, TObject*> doomed;
+        doomed.swap(m_temporary);
+        for (auto& kv : doomed) {
+            clear(kv.second);
+            delete kv.second;
+        }
+    }
+    size_t TemporaryCount() const { return m_temporary.size(); }
+
+private:
+    std::unordered_map<THandle, TObject*> m_permanent;
+    std::unordered_map<THandle, TObject*> m_temporary;
+};
+
+// Everything the layer keeps per thread.
+struct AfxWndState {
+    AfxHandleMap<CWnd, HWND> wndMap;
+    AfxHandleMap<CDC, HDC> dcMap;
+    AfxHandleMap<CGdiObject, HGDIOBJ> gdiMap;  // permanent wrappers; temporary ones below
+    AfxHandleMap<CMenu, HMENU> menuMap;
+    AfxHandleMap<CImageList, HIMAGELIST> imageListMap;
+    // Temporary GDI wrappers, one map per kind of object (OBJ_PEN ... OBJ_COLORSPACE):
+    // a handle value that comes back as another kind gets a wrapper of its own class
+    // while a caller may still hold the old one.
+    std::unordered_map<HGDIOBJ, CGdiObject*> gdiTemp[16];
+    // Temporary CWnds whose window was destroyed through them (same reason).
+    std::vector<CWnd*> retiredWnds;
+
+    CWnd* pWndInit = nullptr;      // the window whose creation the hook waits for
+    HHOOK hHookCbt = nullptr;
+    MSG lastSentMsg = {};          // the message being dispatched (for Default)
+    int nDispatchDepth = 0;        // window procedures of the layer on the stack
+    HWND hLockoutNotifyWindow = nullptr;  // control notifications ignored (UpdateData)
+    int nTempMapLock = 0;
+    MSG msgCur = {};               // the modal loop's message when there is no thread object
+    CWinThread* pThread = nullptr; // the thread object running here, if any
+    HMENU hTrackingMenu = nullptr;  // the popup TrackPopupMenu is showing (owner-drawn items)
+
+    // Tool tips of windows that enabled them: one tool-tip control per thread.
+    CToolTipCtrl* pToolTip = nullptr;
+    CWnd* pLastHit = nullptr;
+    int nLastHit = -1;
+    TOOLINFOW lastInfo = {};
+    bool bHasLastInfo = false;
+};
+
+AfxWndState* AfxGetWndState();
+
+inline HWND AfxSafeHwnd(const CWnd* p) { return p ? p->m_hWnd : NULL; }
+
+void AfxHookWindowCreate(CWnd* pWnd);
+BOOL AfxUnhookWindowCreate();
+
+// Dispatch through the layer's window procedure, keeping the current message.
+LRESULT AfxCallWndProc(CWnd* pWnd, HWND hWnd, UINT nMsg, WPARAM wParam, LPARAM lParam);
+// Deletes the temporary wrappers of this thread unless they are locked.
+void AfxDeleteTempMaps();
