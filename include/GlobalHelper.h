@@ -107,6 +107,24 @@ public:
     // Width and height of the bitmap; 0 x 0 for a null or invalid handle.
     static CSize GetBitmapSize(HBITMAP bitmap);
 
+    // Deletes the bitmap the object holds, loads the file (".bmp" with LoadBitmapPic,
+    // other pictures with LoadPictureEx) and attaches it: 1 on success, 0 for a null
+    // or empty path (the object is then untouched) or a file that does not load.
+    static int LoadBitmapFile(const wchar_t* path, CBitmap& bitmap);
+
+    // --- Painting; each composes off screen and copies to the DC once ---
+
+    // Nine-part stretch of the bitmap into the rectangle: corners copied, the split
+    // row and column (negative splits count from the far edge) repeated over the
+    // extra size, the centre filled with the colour of the pixel at the split point.
+    static void FillExtRect(CDC* pDC, CRect& rect, HBITMAP bitmap, int rowSplit, int columnSplit);
+    // Tiles the bitmap from the rectangle's top-left corner; the last argument has no
+    // effect. A null or empty bitmap draws nothing.
+    static void FillRect(CDC* pDC, CRect& rect, HBITMAP bitmap, int unused);
+    // Mode 0: the bitmap at its natural size, centred in the rectangle. Any other mode
+    // draws the text "Not support" into (0, 0, width, height) instead.
+    static void DrawPicture(CDC* pDC, HBITMAP bitmap, RECT* rect, int mode);
+
     // --- Bitmap operations ---
 
     // A new screen-compatible bitmap of newWidth x newHeight holding the source

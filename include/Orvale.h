@@ -7,6 +7,10 @@
 #include "ZuLanguage.h"
 #include "GlobalHelper.h"
 #include "ZuDialogApp.h"
+#include "INIFile.h"
+#include "ZuSkinInfo.h"
+#include "ZuSkinItem.h"
+#include "ZuMemDC.h"
 
 // Stores the three service objects (pass &g_pref, &g_skinMgr, &g_language) and
 // starts the update library. Returns 1.
