@@ -88,9 +88,19 @@ public:
     // 8-bit text in the language's code page to wide text.
     CString AsciiToUnicode(const CStringA& text);
 
-    // Later, with the window classes:
-    // int InitDialogStrings(CDialog* dialog, long templateId);
-    // int TranslateMenu(CMenu* menu, int menuId, int topLevel);
+    // Translates the dialog's caption (dialog entry D x 65536, D the low 16 bits of
+    // the template identifier) and its controls: identifiers 1-99 from the plain
+    // strings, 100-32767 from the dialog entries D x 65536 + id; edits, list
+    // controls and spin buttons, and identifiers below 1, keep their texts. A combo
+    // box takes its list from the text's lines. Misses are reported as dialog
+    // entries with the text the control shows. Returns TRUE.
+    int InitDialogStrings(CDialog* dialog, long templateId);
+    // Translates a menu and its submenus: top-level items by position from the menu
+    // entry of menuId ("#name#name#..."), commands by identifier, nested popups by
+    // menuId x 65536 + n in the order met. Items keep their identifiers, submenus,
+    // enabled states and check marks. The help-content and help-about commands get
+    // the product name. Called with topLevel TRUE for a whole menu. Returns TRUE.
+    int TranslateMenu(CMenu* menu, int menuId, int topLevel);
 
     static const wchar_t LANGNAME[];                // "LANGNAME="
     static const wchar_t CHARSETTAG[];              // "CHARSET="
