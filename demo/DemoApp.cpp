@@ -1,9 +1,9 @@
 // The demo host: an application on ZuDialogApp with its application information,
-// its languages in the lang folder beside it and one main window.
+// its skins and languages in folders beside it, and one main window.
 //   OrvaleDemo.exe                      shows the window until it is closed
-//   OrvaleDemo.exe /screenshots FOLDER  writes one PNG per language and exits
+//   OrvaleDemo.exe /screenshots FOLDER  writes one PNG per skin and language, exits
 #include <Orvale.h>
-#include "DemoWindow.h"
+#include "DemoDialog.h"
 #include "Screenshot.h"
 #include <stdio.h>
 
@@ -15,8 +15,9 @@ protected:
     BOOL InitAppConst() override;
 
 private:
+    void ChooseStartSkin();
     int WriteScreenshots(const CString& folder);
-    DemoWindow m_window;
+    DemoDialog m_dialog;
 };
 
 DemoApp theApp;
@@ -48,13 +49,21 @@ BOOL DemoApp::InitAppConst() {
         info[AI_SALES_URL + i] = CString(kMakerUrl) + code + L"/sales/";
         info[AI_HELP_URL + i] = CString(kMakerUrl) + code + L"/help/";
     }
-    info[107] = L"";
     info[AI_PURCHASE_URL] = L"COMPANY_URL_LANGbuy.html?product=PRODUCT_CODENAME_LANG&version=PRODUCT_VERSION";
-    info[109] = L"";
-    info[110] = L"";
     info[AI_UPDATE_CHANNEL] = L"stable";
     g_pref.SetAppInfo(&info);
     return TRUE;
+}
+
+// The last skin, else "Default", else the first skin that loads.
+void DemoApp::ChooseStartSkin() {
+    g_skinMgr.SetSkinLibPath(g_pref.GetAppDir() + L"\\Skin");
+    CString last = g_pref.GetString(L"last_skin", NULL, L"");
+    if (!last.IsEmpty() && g_skinMgr.LoadSkin(last)) return;
+    if (g_skinMgr.LoadSkin(L"Default")) return;
+    int count = g_skinMgr.LoadSkinList();
+    for (int i = 0; i < count; ++i)
+        if (g_skinMgr.LoadSkin(g_skinMgr.GetSkinPath(i))) return;
 }
 
 BOOL DemoApp::InitInstance() {
@@ -71,42 +80,52 @@ BOOL DemoApp::InitInstance() {
 
     CString args(m_lpCmdLine ? m_lpCmdLine : L"");
     args.Trim();
-    if (args.Left(12).CompareNoCase(L"/screenshots") == 0) {
+    bool screenshots = args.Left(12).CompareNoCase(L"/screenshots") == 0;
+    if (screenshots) {
+        // Screenshots always start from the built-in default skin and language.
+        g_pref.PutString(L"last_skin", L"Default");
+    }
+    if (!m_dialog.CreateMain()) return FALSE;
+    m_pMainWnd = &m_dialog;
+    ChooseStartSkin();
+    if (screenshots) {
         CString folder = args.Mid(12);
         folder.Trim();
         folder.Trim(L'"');
         int rc = WriteScreenshots(folder.IsEmpty() ? dir : folder);
+        m_dialog.DestroyWindow();
+        m_pMainWnd = NULL;
         CoUninitialize();
         m_msgCur.wParam = rc;
         return FALSE;
     }
-    if (!m_window.Create(m_nCmdShow)) return FALSE;
+    m_dialog.ShowWindow(m_nCmdShow);
+    m_dialog.UpdateWindow();
     return TRUE;  // run the message loop until the window closes
 }
 
 int DemoApp::WriteScreenshots(const CString& folder) {
-    if (!m_window.Create(SW_SHOW)) {
-        printf("could not create the demo window\n");
-        return 1;
-    }
     CreateDirectoryW(folder, NULL);
+    m_dialog.SetWindowPos(NULL, 60, 40, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_SHOWWINDOW);
     int failures = 0;
-    DWORD count = g_language.GetNumLanguageStrings();
-    for (DWORD i = 0; i < count; ++i) {
-        m_window.SelectLanguage((int)i);
-        SetForegroundWindow(m_window.Handle());
-        MSG msg;
-        while (PeekMessageW(&msg, NULL, 0, 0, PM_REMOVE)) DispatchMessageW(&msg);
-        CString path;
-        path.Format(L"%s\\demo-%s.png", folder.GetString(), g_language.GetLanguage().GetString());
-        if (SaveWindowPng(m_window.Handle(), path)) {
-            wprintf(L"%ls\n", path.GetString());
-        } else {
-            wprintf(L"failed to write %ls\n", path.GetString());
-            ++failures;
+    int skins = g_skinMgr.LoadSkinList();
+    for (int s = 0; s < skins; ++s) {
+        m_dialog.SelectSkin(s);
+        for (DWORD l = 0; l < g_language.GetNumLanguageStrings(); ++l) {
+            m_dialog.SelectLanguage((int)l);
+            m_dialog.SetForegroundWindow();
+            MSG msg;
+            while (PeekMessageW(&msg, NULL, 0, 0, PM_REMOVE)) DispatchMessageW(&msg);
+            CString path;
+            path.Format(L"%s\\demo-%s.png", folder.GetString(), m_dialog.CurrentNames().GetString());
+            if (SaveWindowPng(m_dialog.GetSafeHwnd(), path)) {
+                wprintf(L"%ls\n", path.GetString());
+            } else {
+                wprintf(L"failed to write %ls\n", path.GetString());
+                ++failures;
+            }
+            fflush(stdout);
         }
-        fflush(stdout);
     }
-    DestroyWindow(m_window.Handle());
     return failures ? 1 : 0;
 }

@@ -5,11 +5,19 @@
 #define IDD_DEMO_MAIN 0x0065
 
 #define IDS_DEMO_TITLE 1000
-#define IDS_DEMO_WELCOME 1001
 #define IDS_DEMO_LANGUAGE_LINE 1002
 #define IDS_DEMO_SKIN_LINE 1003
-#define IDS_DEMO_HINT 1004
+
+// Controls: translated ones from 100 up; those the program fills itself have
+// identifiers from 0x8000 up, which translation leaves alone.
+#define IDC_DEMO_TITLE 100
+#define IDC_DEMO_WELCOME 101
+#define IDC_DEMO_HINT 102
+#define IDC_DEMO_LANGUAGE_LINE 0x8001
+#define IDC_DEMO_SKIN_LINE 0x8002
 
 #define ID_FILE_EXIT 2100
+#define ID_SKIN_FIRST 10950
+#define ID_SKIN_LAST 10999
 #define ID_LANGUAGE_FIRST 11000
 #define ID_LANGUAGE_LAST 11200
