@@ -1,17 +1,10 @@
 // FillExtRect of a 40 x 40 skin bitmap into 1920 x 1080, against one BitBlt of a
 // 1920 x 1080 bitmap, and FillRect tiling of the same. Prints figures only.
 #include <Orvale.h>
+#include "BenchClock.h"
 #include <stdio.h>
 
 namespace {
-
-double Now() {
-    static LARGE_INTEGER freq = {};
-    if (!freq.QuadPart) QueryPerformanceFrequency(&freq);
-    LARGE_INTEGER t;
-    QueryPerformanceCounter(&t);
-    return (double)t.QuadPart / (double)freq.QuadPart;
-}
 
 HBITMAP Pattern(HDC screen, int w, int h) {
     HBITMAP bmp = CreateCompatibleBitmap(screen, w, h);

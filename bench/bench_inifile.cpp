@@ -1,19 +1,12 @@
 // CINIFile lookups against the system's profile functions on the same skin.ini of
 // 1,000 keys, and the load speed. Prints figures; asserts nothing.
 #include <INIFile.h>
+#include "BenchClock.h"
 #include <stdio.h>
 #include <string>
 #include <vector>
 
 namespace {
-
-double Now() {
-    static LARGE_INTEGER freq = {};
-    if (!freq.QuadPart) QueryPerformanceFrequency(&freq);
-    LARGE_INTEGER t;
-    QueryPerformanceCounter(&t);
-    return (double)t.QuadPart / (double)freq.QuadPart;
-}
 
 std::string MakeIni(int sections, int keysPerSection) {
     std::string text;

@@ -1,19 +1,8 @@
 // ShrinkBitmap of 4000 x 3000 to 400 x 300 against StretchBlt with HALFTONE on the
 // same bitmap, measured in the same run. Prints figures; asserts nothing.
 #include <GlobalHelper.h>
+#include "BenchClock.h"
 #include <stdio.h>
-
-namespace {
-
-double Now() {
-    static LARGE_INTEGER freq = {};
-    if (!freq.QuadPart) QueryPerformanceFrequency(&freq);
-    LARGE_INTEGER t;
-    QueryPerformanceCounter(&t);
-    return (double)t.QuadPart / (double)freq.QuadPart;
-}
-
-}  // namespace
 
 int main() {
     const int w = 4000, h = 3000, nw = 400, nh = 300;

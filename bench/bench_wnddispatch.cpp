@@ -2,17 +2,10 @@
 // a message handled by the first map, one found three maps down behind forty entries
 // each, and one no map handles. Prints times and ratios; asserts nothing.
 #include <afxwin.h>
+#include "BenchClock.h"
 #include <stdio.h>
 
 namespace {
-
-double Now() {
-    static LARGE_INTEGER freq = {};
-    if (!freq.QuadPart) QueryPerformanceFrequency(&freq);
-    LARGE_INTEGER t;
-    QueryPerformanceCounter(&t);
-    return (double)t.QuadPart / (double)freq.QuadPart;
-}
 
 const UINT WM_NEAR = WM_APP + 1;
 const UINT WM_FAR = WM_APP + 2;

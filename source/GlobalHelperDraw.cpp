@@ -1,6 +1,7 @@
 // Bitmap operations of GlobalHelper that work on bitmaps and files directly:
 // area-averaging shrink and window regions from bitmap files.
 #include "GlobalHelper.h"
+#include "FileBytes.h"
 #include <math.h>
 #include <string.h>
 #include <string>
@@ -115,20 +116,6 @@ uint16_t Read16(const std::string& b, size_t at) {
     return v;
 }
 
-bool ReadWholeFile(const wchar_t* path, std::string& bytes) {
-    HANDLE file = CreateFileW(path, GENERIC_READ, FILE_SHARE_READ, NULL, OPEN_EXISTING, 0, NULL);
-    if (file == INVALID_HANDLE_VALUE) return false;
-    LARGE_INTEGER size = {};
-    bool ok = GetFileSizeEx(file, &size) && size.QuadPart < 0x20000000;
-    if (ok) {
-        bytes.resize((size_t)size.QuadPart);
-        DWORD got = 0;
-        ok = bytes.empty() || (ReadFile(file, &bytes[0], (DWORD)bytes.size(), &got, NULL) && got == bytes.size());
-    }
-    CloseHandle(file);
-    return ok;
-}
-
 // Collects run rectangles and folds them into one region, a chunk at a time.
 class RegionBuilder {
 public:
@@ -203,7 +190,7 @@ HBITMAP GlobalHelper::ShrinkBitmap(HBITMAP source, WORD newWidth, WORD newHeight
 HRGN GlobalHelper::CreateRGNFromFile(const wchar_t* path, COLORREF transparent, int, int, int maxWidth,
                                      int maxHeight) {
     std::string file;
-    if (!path || !ReadWholeFile(path, file)) return NULL;
+    if (ReadWholeFile(path, file, 0x1FFFFFFF) != FileRead::Ok) return NULL;
     if (file.size() < 55 || file[0] != 'B' || file[1] != 'M') return NULL;
     // The header is trusted only as far as the file backs it.
     const uint64_t offset = Read32(file, 10);

@@ -1,6 +1,7 @@
 // Picture loading of GlobalHelper: OLE pictures from files or resources, and the
 // bitmap loaders the skinned windows use.
 #include "GlobalHelper.h"
+#include "FileBytes.h"
 #include <ole2.h>
 #include <olectl.h>
 #include <string.h>
@@ -24,17 +25,7 @@ bool ReadPictureData(const wchar_t* type, const wchar_t* name, std::string& data
         data.assign(static_cast<const char*>(bytes), size);
         return true;
     }
-    HANDLE file = CreateFileW(name, GENERIC_READ, FILE_SHARE_READ, NULL, OPEN_EXISTING, 0, NULL);
-    if (file == INVALID_HANDLE_VALUE) return false;
-    LARGE_INTEGER size = {};
-    bool ok = GetFileSizeEx(file, &size) && size.QuadPart < 0x40000000;
-    if (ok) {
-        data.resize((size_t)size.QuadPart);
-        DWORD got = 0;
-        ok = data.empty() || (ReadFile(file, &data[0], (DWORD)data.size(), &got, NULL) && got == data.size());
-    }
-    CloseHandle(file);
-    return ok;
+    return ReadWholeFile(name, data, 0x3FFFFFFF) == FileRead::Ok;
 }
 
 uint32_t Le32(const std::string& b, size_t at) {

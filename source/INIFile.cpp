@@ -1,6 +1,7 @@
 // The in-memory INI reader.
 #include "INIFile.h"
 #include "GlobalHelper.h"
+#include "FileBytes.h"
 #include <locale.h>
 #include <stdlib.h>
 #include <vector>
@@ -22,20 +23,10 @@ std::wstring Trimmed(const std::wstring& s) {
     return s.substr(b, e - b);
 }
 
-// Reads the whole file; false when it cannot be opened.
+// Reads the whole file; false only when it cannot be opened (an unreadable or
+// oversized file loads as empty).
 bool ReadAll(const wchar_t* path, std::string& bytes) {
-    HANDLE h = CreateFileW(path, GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, NULL, OPEN_EXISTING,
-                           FILE_FLAG_SEQUENTIAL_SCAN, NULL);
-    if (h == INVALID_HANDLE_VALUE) return false;
-    LARGE_INTEGER size = {};
-    if (GetFileSizeEx(h, &size) && size.QuadPart > 0 && size.QuadPart < 0x7FFFFFFF) {
-        bytes.resize((size_t)size.QuadPart);
-        DWORD got = 0;
-        if (!ReadFile(h, &bytes[0], (DWORD)bytes.size(), &got, NULL)) got = 0;
-        bytes.resize(got);
-    }
-    CloseHandle(h);
-    return true;
+    return ReadWholeFile(path, bytes, 0x7FFFFFFE) != FileRead::NotOpened;
 }
 
 // 8-bit text as the runtime's text mode reads it: the current locale's code page.

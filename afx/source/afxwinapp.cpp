@@ -1,5 +1,6 @@
 // Command targets, command updates, the thread message loop and the application.
 #include "afxwin.h"
+#include "afxwndimpl_.h"
 
 IMPLEMENT_DYNAMIC(CCmdTarget, CObject)
 IMPLEMENT_DYNAMIC(CWinThread, CCmdTarget)
@@ -171,8 +172,7 @@ BOOL CWinThread::PreTranslateMessage(MSG* pMsg) {
     return FALSE;
 }
 
-BOOL CWinThread::IsIdleMessage(MSG* pMsg) {
-    // Mouse moves to the same place and the caret's blink do not restart idle work.
+BOOL AfxIsIdleMessage(const MSG* pMsg) {
     static POINT last = {-1, -1};
     if (pMsg->message == WM_MOUSEMOVE || pMsg->message == WM_NCMOUSEMOVE) {
         if (pMsg->pt.x == last.x && pMsg->pt.y == last.y) return FALSE;
@@ -181,6 +181,8 @@ BOOL CWinThread::IsIdleMessage(MSG* pMsg) {
     }
     return pMsg->message != WM_PAINT && pMsg->message != 0x0118 /* WM_SYSTIMER */;
 }
+
+BOOL CWinThread::IsIdleMessage(MSG* pMsg) { return AfxIsIdleMessage(pMsg); }
 
 // First round: command updates for the main window and its layer children; second
 // round: the temporary wrappers go. Then nothing is left to do.

@@ -906,14 +906,7 @@ static MSG* CurrentThreadMsg() {
 
 static BOOL IsIdleMessageOfThread(MSG* pMsg) {
     CWinThread* pThread = AfxGetThread();
-    if (pThread) return pThread->IsIdleMessage(pMsg);
-    static POINT last = {-1, -1};
-    if (pMsg->message == WM_MOUSEMOVE || pMsg->message == WM_NCMOUSEMOVE) {
-        if (pMsg->pt.x == last.x && pMsg->pt.y == last.y) return FALSE;
-        last = pMsg->pt;
-        return TRUE;
-    }
-    return pMsg->message != WM_PAINT && pMsg->message != 0x0118 /* WM_SYSTIMER */;
+    return pThread ? pThread->IsIdleMessage(pMsg) : AfxIsIdleMessage(pMsg);
 }
 
 int CWnd::RunModalLoop(DWORD dwFlags) {

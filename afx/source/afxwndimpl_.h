@@ -103,3 +103,6 @@ BOOL AfxUnhookWindowCreate();
 LRESULT AfxCallWndProc(CWnd* pWnd, HWND hWnd, UINT nMsg, WPARAM wParam, LPARAM lParam);
 // Deletes the temporary wrappers of this thread unless they are locked.
 void AfxDeleteTempMaps();
+// Whether a message restarts idle work: mouse moves to the same place and the
+// caret's blink do not.
+BOOL AfxIsIdleMessage(const MSG* pMsg);

@@ -77,6 +77,26 @@ bool WriteUtf16File(const wchar_t* path, const std::wstring& text, bool withBom)
 
 bool FileExists(const wchar_t* path) { return GetFileAttributesW(path) != INVALID_FILE_ATTRIBUTES; }
 
+std::string Bmp24File(int width, int height, const std::function<COLORREF(int x, int y)>& colour) {
+    const int line = (width * 3 + 3) & ~3;
+    std::string b("BM", 2);
+    auto put32 = [&](uint32_t v) { b.append(reinterpret_cast<const char*>(&v), 4); };
+    auto put16 = [&](uint16_t v) { b.append(reinterpret_cast<const char*>(&v), 2); };
+    put32(54 + line * height), put16(0), put16(0), put32(54);
+    put32(40), put32(width), put32(height), put16(1), put16(24), put32(0), put32(line * height);
+    put32(2835), put32(2835), put32(0), put32(0);
+    for (int y = height - 1; y >= 0; --y) {
+        std::string row;
+        for (int x = 0; x < width; ++x) {
+            COLORREF c = colour(x, y);
+            row += std::string{(char)GetBValue(c), (char)GetGValue(c), (char)GetRValue(c)};
+        }
+        row.resize(line, '\0');
+        b += row;
+    }
+    return b;
+}
+
 int main(int argc, char** argv) {
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();

@@ -29,21 +29,9 @@ COLORREF Pixel(HBITMAP bmp, int x, int y) {
     return c;
 }
 
-// A 24-bit bottom-up file; rows[y] lists the colours of image row y from the top.
+// A 24-bit file; rows[y] lists the colours of image row y from the top.
 std::string Bmp24(const std::vector<std::vector<COLORREF>>& rows) {
-    int h = (int)rows.size(), w = (int)rows[0].size(), line = (w * 3 + 3) & ~3;
-    std::string b("BM", 2);
-    auto put32 = [&](uint32_t v) { b.append(reinterpret_cast<const char*>(&v), 4); };
-    auto put16 = [&](uint16_t v) { b.append(reinterpret_cast<const char*>(&v), 2); };
-    put32(54 + line * h); put16(0); put16(0); put32(54);
-    put32(40); put32(w); put32(h); put16(1); put16(24); put32(0); put32(line * h); put32(0); put32(0); put32(0); put32(0);
-    for (int y = h - 1; y >= 0; --y) {
-        std::string l;
-        for (COLORREF c : rows[y]) l += std::string{(char)GetBValue(c), (char)GetGValue(c), (char)GetRValue(c)};
-        l.resize(line, '\0');
-        b += l;
-    }
-    return b;
+    return Bmp24File((int)rows[0].size(), (int)rows.size(), [&](int x, int y) { return rows[y][x]; });
 }
 
 const COLORREF M = RGB(255, 0, 255), K = RGB(0, 0, 0);

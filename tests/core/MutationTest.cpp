@@ -45,15 +45,7 @@ std::string Utf16(const std::wstring& text) {
 }
 
 std::string Bmp24(int w, int h) {
-    int line = (w * 3 + 3) & ~3;
-    std::string b("BM", 2);
-    auto put32 = [&](uint32_t v) { b.append(reinterpret_cast<const char*>(&v), 4); };
-    auto put16 = [&](uint16_t v) { b.append(reinterpret_cast<const char*>(&v), 2); };
-    put32(54 + line * h); put16(0); put16(0); put32(54);
-    put32(40); put32(w); put32(h); put16(1); put16(24); put32(0); put32(line * h); put32(0); put32(0); put32(0); put32(0);
-    for (int y = 0; y < h; ++y)
-        for (int x = 0; x < line; ++x) b += (char)((x * 37 + y * 11) % 3 == 0 ? 0xFF : x * 7 + y);
-    return b;
+    return Bmp24File(w, h, [](int x, int y) { return (x * 37 + y * 11) % 3 == 0 ? RGB(255, 255, 255) : RGB(x * 7, y, x + y); });
 }
 
 }  // namespace

@@ -6,22 +6,8 @@
 
 namespace {
 
-// A 24-bit bottom-up .bmp file of width x height in one colour (0xBBGGRR bytes order).
 std::string SolidBmp(int width, int height, BYTE r, BYTE g, BYTE b) {
-    int line = (width * 3 + 3) & ~3;
-    std::string bmp("BM", 2);
-    auto put32 = [&](uint32_t v) { bmp.append(reinterpret_cast<const char*>(&v), 4); };
-    auto put16 = [&](uint16_t v) { bmp.append(reinterpret_cast<const char*>(&v), 2); };
-    put32(54 + line * height); put16(0); put16(0); put32(54);
-    put32(40); put32(width); put32(height); put16(1); put16(24); put32(0); put32(line * height);
-    put32(2835); put32(2835); put32(0); put32(0);
-    for (int y = 0; y < height; ++y) {
-        std::string row;
-        for (int x = 0; x < width; ++x) row += std::string{(char)b, (char)g, (char)r};
-        row.resize(line, '\0');
-        bmp += row;
-    }
-    return bmp;
+    return Bmp24File(width, height, [=](int, int) { return RGB(r, g, b); });
 }
 
 COLORREF PixelOf(HBITMAP bitmap, int x, int y) {

@@ -190,14 +190,7 @@ TEST_F(SkinFixture, SkinLoadIsAnnouncedToTheListenerWindow) {
 
 TEST_F(SkinFixture, ItemLoadsItsBitmapAndCopiesOwnTheirOwn) {
     AddSkin(L"Blue", "[Main]\nName=Blue\n");
-    // A 2 x 2 24-bit bitmap.
-    std::string bmp("BM", 2);
-    auto put32 = [&](uint32_t v) { bmp.append(reinterpret_cast<const char*>(&v), 4); };
-    auto put16 = [&](uint16_t v) { bmp.append(reinterpret_cast<const char*>(&v), 2); };
-    put32(54 + 16); put16(0); put16(0); put32(54);
-    put32(40); put32(2); put32(2); put16(1); put16(24); put32(0); put32(16); put32(2835); put32(2835); put32(0); put32(0);
-    bmp.append(std::string("\x00\x00\xFF\x00\x00\xFF\x00\x00", 8));
-    bmp.append(std::string("\x00\xFF\x00\x00\xFF\x00\x00\x00", 8));
+    std::string bmp = Bmp24File(2, 2, [](int x, int) { return x ? RGB(0, 255, 0) : RGB(255, 0, 0); });
     ASSERT_TRUE(WriteFileBytes(m_dir.File(L"Skin\\Blue\\button.bmp"), bmp));
 
     HBITMAP first = NULL;
