@@ -5,6 +5,7 @@
 #include "OrvaleDefs.h"
 #include <map>
 #include <string>
+#include <string_view>
 
 class ORVALE_API CINIFile {
 public:
@@ -29,8 +30,10 @@ public:
                                    wchar_t* buffer, DWORD size) const;
 
 private:
-    typedef std::map<std::wstring, std::wstring> KeyMap;
-    typedef std::map<std::wstring, KeyMap> SectionMap;
+    // Ordered by code units of the upper-cased names; std::less<> lets lookups use a
+    // view of an upper-cased buffer without building a string.
+    typedef std::map<std::wstring, std::wstring, std::less<>> KeyMap;
+    typedef std::map<std::wstring, KeyMap, std::less<>> SectionMap;
 
     void ParseLine(std::wstring line, std::wstring& section);
     const std::wstring* Find(const wchar_t* section, const wchar_t* key) const;

@@ -114,10 +114,38 @@ int CINIFile::Load(const wchar_t* path, int isUnicode) {
     return 1;
 }
 
+namespace {
+
+// The upper-cased name, in the caller's buffer when it fits (names are short).
+class UpperName {
+public:
+    explicit UpperName(const wchar_t* text) {
+        size_t n = text ? wcslen(text) : 0;
+        if (n < kInline) {
+            if (n) wmemcpy(m_inline, text, n);
+            m_inline[n] = 0;
+            _wcsupr(m_inline);
+            m_view = std::wstring_view(m_inline, n);
+        } else {
+            m_long = UpperCase(text);
+            m_view = m_long;
+        }
+    }
+    std::wstring_view View() const { return m_view; }
+
+private:
+    static const size_t kInline = 128;
+    wchar_t m_inline[kInline];
+    std::wstring m_long;
+    std::wstring_view m_view;
+};
+
+}  // namespace
+
 const std::wstring* CINIFile::Find(const wchar_t* section, const wchar_t* key) const {
-    SectionMap::const_iterator s = m_sections->find(UpperCase(section));
+    SectionMap::const_iterator s = m_sections->find(UpperName(section).View());
     if (s == m_sections->end()) return NULL;
-    KeyMap::const_iterator k = s->second.find(UpperCase(key));
+    KeyMap::const_iterator k = s->second.find(UpperName(key).View());
     return k == s->second.end() ? NULL : &k->second;
 }
 
