@@ -1,0 +1,375 @@
+// ZuButton: the four-frame skinned push button.
+#include "ZuButton.h"
+#include "GlobalHelper.h"
+
+IMPLEMENT_DYNAMIC(ZuButton, CButton)
+
+UINT_PTR(WINAPI* ZuButton::s_pfnSetTimer)(HWND, UINT_PTR, UINT, TIMERPROC) = ::SetTimer;
+BOOL(WINAPI* ZuButton::s_pfnKillTimer)(HWND, UINT_PTR) = ::KillTimer;
+
+BEGIN_MESSAGE_MAP(ZuButton, CButton)
+    ON_WM_LBUTTONDOWN()
+    ON_WM_LBUTTONUP()
+    ON_WM_MOUSEMOVE()
+    ON_WM_MOUSELEAVE()
+    ON_WM_TIMER()
+    ON_MESSAGE(WM_SETTEXT, OnSetText)
+    ON_WM_KILLFOCUS()
+    ON_WM_ERASEBKGND()
+    ON_WM_CAPTURECHANGED()
+    ON_WM_CANCELMODE()
+    ON_WM_ENABLE()
+    ON_WM_DESTROY()
+END_MESSAGE_MAP()
+
+namespace {
+
+bool EndsWithBmp(LPCTSTR path) {
+    CString text(path ? path : L"");
+    return text.GetLength() >= 3 && text.Right(3).CompareNoCase(L"bmp") == 0;
+}
+
+}  // namespace
+
+ZuButton::ZuButton()
+    : m_nTextX(0),
+      m_nTextY(0),
+      m_nButtonType(0),
+      m_bAutoRepeat(FALSE),
+      m_pBitmap(NULL),
+      m_pBitmap2(NULL),
+      m_pBitmapAlpha(NULL),
+      m_bOwnBitmap(FALSE),
+      m_nRepeatTimer(0),
+      m_nFrameWidth(32),
+      m_nFrameHeight(19),
+      m_bHover(FALSE),
+      m_nAutoRepeatValue(0),
+      m_bLookDisabled(FALSE),
+      m_pSinkWnd(NULL),
+      m_sizeBitmapFrame(-1, -1),
+      m_crTextNormal(::GetSysColor(COLOR_BTNTEXT)),
+      m_crTextPushed(::GetSysColor(COLOR_BTNTEXT)),
+      m_crTextHover(::GetSysColor(COLOR_BTNTEXT)),
+      m_crTextDisabled(::GetSysColor(COLOR_GRAYTEXT)),
+      m_crMask(RGB(255, 0, 255)),
+      m_bShowText(TRUE),
+      m_pFont(NULL) {}
+
+ZuButton::~ZuButton() {
+    // The window goes first so that no handler runs against a half-destroyed object.
+    if (m_hWnd && ::IsWindow(m_hWnd)) DestroyWindow();
+    FreeOwnBitmap();
+    delete m_pFont;
+    m_pFont = NULL;
+    if (m_toolTip.m_hWnd) m_toolTip.DestroyWindow();
+}
+
+void ZuButton::PreSubclassWindow() {
+    m_nButtonType = GetStyle() & 0xFF;
+    CButton::PreSubclassWindow();
+    ModifyStyle(0, BS_OWNERDRAW);
+    // The caption is read past our own WM_SETTEXT handler, straight from the window.
+    int length = ::GetWindowTextLengthW(m_hWnd);
+    CString caption;
+    ::GetWindowTextW(m_hWnd, caption.GetBuffer(length + 1), length + 1);
+    caption.ReleaseBuffer();
+    m_strText = caption;
+    if (m_toolTip.Create(this, 0)) {
+        m_toolTip.AddTool(this, m_strText, NULL, 0);
+        m_toolTip.SendMessage(TTM_SETMAXTIPWIDTH, 0, 256);
+        m_toolTip.SendMessage(TTM_ACTIVATE, TRUE, 0);
+    }
+}
+
+void ZuButton::FreeOwnBitmap() {
+    if (m_bOwnBitmap) delete m_pBitmap;
+    m_pBitmap = NULL;
+    m_bOwnBitmap = FALSE;
+}
+
+BOOL ZuButton::SetBitmapFile(LPCTSTR path) {
+    FreeOwnBitmap();
+    HBITMAP loaded = NULL;
+    if (path) loaded = EndsWithBmp(path) ? GlobalHelper::LoadBitmapPic(path) : GlobalHelper::LoadPictureEx(path);
+    if (!loaded) return FALSE;
+    m_pBitmap = new CBitmap;
+    m_pBitmap->Attach(loaded);
+    m_bOwnBitmap = TRUE;
+    CSize size = GlobalHelper::GetBitmapSize(loaded);
+    m_sizeBitmapFrame = CSize(size.cx, size.cy / 4);
+    m_nFrameWidth = m_sizeBitmapFrame.cx;
+    m_nFrameHeight = m_sizeBitmapFrame.cy;
+    return TRUE;
+}
+
+void ZuButton::SetBitmaps(CBitmap* bitmap, CBitmap* second) {
+    FreeOwnBitmap();
+    m_pBitmap = bitmap;
+    m_pBitmap2 = second;
+    if (m_hWnd) Invalidate(TRUE);
+}
+
+CSize ZuButton::GetWindowSize() {
+    if (m_sizeBitmapFrame.cx == -1 || m_sizeBitmapFrame.cx == 0) {
+        CSize size = m_pBitmap ? GlobalHelper::GetBitmapSize((HBITMAP)m_pBitmap->GetSafeHandle()) : CSize(0, 0);
+        m_sizeBitmapFrame = CSize(size.cx, size.cy / 4);
+    }
+    m_nFrameWidth = m_sizeBitmapFrame.cx;
+    m_nFrameHeight = m_sizeBitmapFrame.cy;
+    return m_sizeBitmapFrame;
+}
+
+void ZuButton::SetSize() {
+    GetWindowSize();
+    Resize();
+}
+
+void ZuButton::SetSize(int cx, int cy) {
+    m_nFrameWidth = cx;
+    m_nFrameHeight = cy;
+}
+
+void ZuButton::Resize() {
+    if (m_hWnd && ::IsWindow(m_hWnd)) SetWindowPos(NULL, 0, 0, m_nFrameWidth, m_nFrameHeight, SWP_NOMOVE);
+}
+
+void ZuButton::SetTextColor(COLORREF normal, COLORREF pushed, COLORREF hover, COLORREF disabled) {
+    m_crTextNormal = normal;
+    m_crTextPushed = pushed;
+    m_crTextHover = hover;
+    m_crTextDisabled = disabled;
+}
+
+void ZuButton::SetTextPosition(UINT x, UINT y) {
+    m_nTextX = (int)x;
+    m_nTextY = (int)y;
+}
+
+void ZuButton::SetTextFont(CFont* pFont) {
+    if (!pFont || !pFont->GetSafeHandle()) {
+        delete m_pFont;
+        m_pFont = NULL;
+        return;
+    }
+    LOGFONT lf;
+    if (!pFont->GetLogFont(&lf)) return;
+    if (!m_pFont) m_pFont = new CFont;
+    m_pFont->DeleteObject();
+    m_pFont->CreateFontIndirect(&lf);
+}
+
+CFont* ZuButton::GetFontEx() const {
+    if (m_pFont && m_pFont->GetSafeHandle()) return m_pFont;
+    if (!m_hWnd) return NULL;
+    HWND parent = ::GetParent(m_hWnd);
+    if (parent && ::IsWindow(parent)) {
+        LRESULT answer = ::SendMessageW(parent, WM_GETFONTEX, 0, 0);
+        if (answer) return (CFont*)answer;
+    }
+    HFONT own = (HFONT)::SendMessageW(m_hWnd, WM_GETFONT, 0, 0);
+    return own ? CFont::FromHandle(own) : NULL;
+}
+
+void ZuButton::SetAutoRepeat(BOOL enable, int value) {
+    m_bAutoRepeat = enable;
+    m_nAutoRepeatValue = value;
+}
+
+void ZuButton::OnSetTipText(LPCTSTR text) {
+    if (m_toolTip.m_hWnd) m_toolTip.UpdateTipText(text ? text : L"", this, 0);
+}
+
+void ZuButton::RelayEvent(UINT message, WPARAM wParam, LPARAM lParam) {
+    if (!m_toolTip.m_hWnd) return;
+    MSG msg = {};
+    msg.hwnd = m_hWnd;
+    msg.message = message;
+    msg.wParam = wParam;
+    msg.lParam = lParam;
+    msg.time = 0;
+    msg.pt.x = (short)LOWORD(lParam);
+    msg.pt.y = (short)HIWORD(lParam);
+    m_toolTip.SendMessage(TTM_RELAYEVENT, 0, (LPARAM)&msg);
+}
+
+void ZuButton::RefreshTipText() {
+    if (!m_toolTip.m_hWnd) return;
+    CString text;
+    m_toolTip.GetText(text, this, 0);
+    m_toolTip.UpdateTipText(text, this, 0);
+}
+
+void ZuButton::ShowTipWindow(CPoint pt) {
+    RelayEvent(WM_MOUSEMOVE, 0, MAKELPARAM(pt.x, pt.y));
+    if (!m_bHover) {
+        RefreshTipText();
+        m_bHover = TRUE;
+    }
+}
+
+void ZuButton::HideTipWindow() {
+    if (m_toolTip.m_hWnd && m_toolTip.IsWindowVisible()) m_toolTip.ShowWindow(SW_HIDE);
+    m_bHover = FALSE;
+}
+
+int ZuButton::CurrentFrame() const {
+    if (!IsWindowEnabled() || m_bLookDisabled) return ZBF_DISABLED;
+    if (m_bHover) return ZBF_HOVER;
+    if (GetState() & BST_PUSHED) return ZBF_PRESSED;
+    return ZBF_NORMAL;
+}
+
+COLORREF ZuButton::CurrentTextColor() const {
+    if (!IsWindowEnabled()) return m_crTextDisabled;
+    if (m_bHover) return m_crTextHover;
+    if (GetState() & BST_PUSHED) return m_crTextPushed;
+    return m_crTextNormal;
+}
+
+void ZuButton::DrawItem(LPDRAWITEMSTRUCT lpDrawItemStruct) {
+    if (!lpDrawItemStruct) return;
+    CDC* pDC = CDC::FromHandle(lpDrawItemStruct->hDC);
+    if (!pDC) return;
+
+    // A shaped button clips to its window region; the DC's own clipping comes back.
+    HRGN previousClip = ::CreateRectRgn(0, 0, 0, 0);
+    BOOL hadClip = ::GetClipRgn(pDC->m_hDC, previousClip) == 1;
+    BOOL clipped = FALSE;
+    {
+        CRgn windowRgn;
+        windowRgn.CreateRectRgn(0, 0, 0, 0);
+        CRect box;
+        if (GetWindowRgn(windowRgn) != NULLREGION && windowRgn.GetRgnBox(&box) != ERROR && box.Width() > 0 &&
+            box.Height() > 0) {
+            pDC->SelectClipRgn(&windowRgn);
+            clipped = TRUE;
+        }
+    }
+
+    // Only push-like types are painted (bit 1 set, or type 0).
+    if (m_nButtonType == 0 || (m_nButtonType & 2)) {
+        CDC memDC;
+        memDC.CreateCompatibleDC(NULL);
+        HGDIOBJ oldBitmap = NULL;
+        if (m_pBitmap && m_pBitmap->GetSafeHandle()) oldBitmap = memDC.SelectObject(m_pBitmap->GetSafeHandle());
+
+        const CRect& item = lpDrawItemStruct->rcItem;
+        int frame = CurrentFrame();
+        if (m_crMask == CLR_INVALID)
+            pDC->BitBlt(item.left, item.top, m_nFrameWidth, m_nFrameHeight, &memDC, 0, frame * m_nFrameHeight,
+                        SRCCOPY);
+        else
+            pDC->TransparentBlt(item.left, item.top, m_nFrameWidth, m_nFrameHeight, &memDC, 0,
+                                frame * m_nFrameHeight, m_nFrameWidth, m_nFrameHeight, m_crMask);
+
+        if (m_bShowText) {
+            int oldMode = pDC->SetBkMode(TRANSPARENT);
+            COLORREF oldColor = pDC->SetTextColor(CurrentTextColor());
+            HGDIOBJ oldFont = NULL;
+            CFont* font = GetFontEx();
+            if (font && font->GetSafeHandle()) oldFont = pDC->SelectObject(font->GetSafeHandle());
+            // From the text offset to the frame's far edges (not the item rectangle).
+            CRect textRect(m_nTextX, m_nTextY, m_nFrameWidth, m_nFrameHeight);
+            pDC->DrawText(m_strText, textRect, DT_CENTER | DT_VCENTER | DT_SINGLELINE);
+            if (oldFont) pDC->SelectObject(oldFont);
+            pDC->SetTextColor(oldColor);
+            pDC->SetBkMode(oldMode);
+        }
+
+        if (oldBitmap) memDC.SelectObject(oldBitmap);
+        memDC.DeleteDC();
+    }
+
+    if (clipped) ::SelectClipRgn(pDC->m_hDC, hadClip ? previousClip : NULL);
+    ::DeleteObject(previousClip);
+}
+
+void ZuButton::StopRepeat() {
+    if (m_nRepeatTimer && m_hWnd) s_pfnKillTimer(m_hWnd, m_nRepeatTimer);
+    m_nRepeatTimer = 0;
+}
+
+void ZuButton::OnMouseMove(UINT nFlags, CPoint point) {
+    const MSG* msg = GetCurrentMessage();
+    RelayEvent(WM_MOUSEMOVE, msg ? msg->wParam : nFlags, msg ? msg->lParam : MAKELPARAM(point.x, point.y));
+    if (!(nFlags & MK_LBUTTON)) {
+        if (!m_bHover) RefreshTipText();
+        m_bHover = TRUE;
+    }
+    TRACKMOUSEEVENT tme = {sizeof(tme), TME_LEAVE, m_hWnd, 0};
+    ::TrackMouseEvent(&tme);
+    Invalidate(TRUE);
+    Default();
+}
+
+void ZuButton::OnMouseLeave() {
+    m_bHover = FALSE;
+    Invalidate(TRUE);
+    if (m_toolTip.m_hWnd && m_toolTip.IsWindowVisible()) m_toolTip.ShowWindow(SW_HIDE);
+}
+
+void ZuButton::OnLButtonDown(UINT /*nFlags*/, CPoint /*point*/) {
+    m_bHover = FALSE;
+    Invalidate(TRUE);
+    StopRepeat();
+    if (m_bAutoRepeat && m_nAutoRepeatValue && IsWindowEnabled())
+        m_nRepeatTimer = s_pfnSetTimer(m_hWnd, ZUBUTTON_REPEAT_TIMER, ZUBUTTON_REPEAT_PERIOD, NULL);
+    Default();
+}
+
+void ZuButton::OnLButtonUp(UINT /*nFlags*/, CPoint /*point*/) {
+    m_bHover = TRUE;
+    if (m_pSinkWnd && ::IsWindow(m_pSinkWnd->GetSafeHwnd()))
+        m_pSinkWnd->SendMessage(WM_LBUTTONUP, ZUBUTTON_SINK_WPARAM, ZUBUTTON_SINK_LPARAM);
+    Invalidate(TRUE);
+    StopRepeat();
+    Default();
+}
+
+void ZuButton::OnTimer(UINT_PTR /*nIDEvent*/) {
+    if (!IsWindowEnabled()) {
+        StopRepeat();
+        return;
+    }
+    HWND parent = ::GetParent(m_hWnd);
+    if (parent && ::IsWindow(parent))
+        ::PostMessageW(parent, WM_COMMAND, MAKEWPARAM(GetDlgCtrlID(), BN_CLICKED), (LPARAM)m_hWnd);
+}
+
+LRESULT ZuButton::OnSetText(WPARAM /*wParam*/, LPARAM lParam) {
+    m_strText = lParam ? (LPCTSTR)lParam : L"";
+    OnSetTipText(m_strText);
+    return 0;
+}
+
+void ZuButton::OnKillFocus(CWnd* /*pNewWnd*/) {
+    StopRepeat();
+    Default();
+}
+
+BOOL ZuButton::OnEraseBkgnd(CDC* /*pDC*/) {
+    return TRUE;
+}
+
+void ZuButton::OnCaptureChanged(CWnd* pWnd) {
+    // The press ends when another window takes the mouse; the repeat goes with it.
+    if (!pWnd || pWnd->m_hWnd != m_hWnd) StopRepeat();
+    Default();
+}
+
+void ZuButton::OnCancelMode() {
+    StopRepeat();
+    Default();
+}
+
+void ZuButton::OnEnable(BOOL bEnable) {
+    if (!bEnable) StopRepeat();
+    Default();
+}
+
+void ZuButton::OnDestroy() {
+    StopRepeat();
+    HideTipWindow();
+    Default();
+}
