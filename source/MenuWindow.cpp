@@ -1,0 +1,517 @@
+// The drawn drop-down menu of the skinned menu bar.
+#include "MenuWindow.h"
+#include "ZuMenuBar.h"
+
+const wchar_t* MenuWindow::m_ClassName = L"SkMenuWindowClass";
+ATOM MenuWindow::m_ClassAtom = 0;
+
+static const UINT_PTR kFadeTimer = 1;
+static const UINT kFadePeriod = 20;
+static const int kFirstAlpha = 5;
+static const int kAlphaStep = 20;
+static const int kIgnoredMoves = 3;
+
+static HINSTANCE LibraryInstance() {
+    HMODULE module = NULL;
+    ::GetModuleHandleExW(GET_MODULE_HANDLE_EX_FLAG_FROM_ADDRESS | GET_MODULE_HANDLE_EX_FLAG_UNCHANGED_REFCOUNT,
+                         (LPCWSTR)&LibraryInstance, &module);
+    return module;
+}
+
+// The text without its "&" marks, and the character after the last one.
+static CString StripMnemonic(const CString& text, WCHAR* mnemonic) {
+    CString plain;
+    WCHAR found = 0;
+    for (int i = 0; i < text.GetLength(); ++i) {
+        if (text[i] == L'&') {
+            found = (i + 1 < text.GetLength()) ? text[i + 1] : 0;
+            continue;
+        }
+        plain += text[i];
+    }
+    if (mnemonic) *mnemonic = found ? (WCHAR)towlower(found) : 0;
+    return plain;
+}
+
+MenuWindow::MenuWindow()
+    : m_pChild(NULL), m_nSelection(-1), m_pfnLayered(NULL), m_bShown(FALSE), m_pParent(NULL), m_pMaster(NULL),
+      m_pBackgroundBm(NULL), m_pForegroundBm(NULL), m_pMenu(NULL), m_pFont(NULL), m_nItemCount(0), m_nWidth(0),
+      m_nHeight(0), m_nMoveCountdown(0), m_nAlpha(0), m_pOwnerPopup(NULL), m_bCommandPosted(FALSE) {
+    memset(m_itemRects, 0, sizeof(m_itemRects));
+    memset(m_mnemonics, 0, sizeof(m_mnemonics));
+}
+
+MenuWindow::~MenuWindow() {
+    Hide();
+}
+
+BEGIN_MESSAGE_MAP(MenuWindow, CWnd)
+    ON_WM_ERASEBKGND()
+    ON_WM_PAINT()
+    ON_WM_MOUSEMOVE()
+    ON_WM_LBUTTONDOWN()
+    ON_WM_LBUTTONUP()
+    ON_WM_TIMER()
+    ON_WM_SETFOCUS()
+END_MESSAGE_MAP()
+
+BOOL MenuWindow::RegisterClassW() {
+    if (m_ClassAtom) return TRUE;
+    WNDCLASSW wc = {};
+    wc.style = CS_DROPSHADOW | CS_SAVEBITS | CS_DBLCLKS;
+    wc.lpfnWndProc = ::DefWindowProcW;  // the layer subclasses every window it creates
+    wc.hInstance = LibraryInstance();
+    wc.hCursor = ::LoadCursorW(NULL, IDC_ARROW);
+    wc.hbrBackground = ::GetSysColorBrush(COLOR_WINDOW);
+    wc.lpszClassName = m_ClassName;
+    m_ClassAtom = ::RegisterClassW(&wc);
+    if (!m_ClassAtom) {
+        // Some systems refuse the drop shadow.
+        wc.style &= ~CS_DROPSHADOW;
+        m_ClassAtom = ::RegisterClassW(&wc);
+    }
+    return m_ClassAtom != 0;
+}
+
+BOOL MenuWindow::PreCreateWindow(CREATESTRUCT& cs) {
+    cs.hInstance = LibraryInstance();
+    return CWnd::PreCreateWindow(cs);
+}
+
+CString MenuWindow::ReadItem(int index, UINT* state, BOOL* hasSubMenu, UINT* id) {
+    WCHAR buffer[128] = {0};
+    MENUITEMINFOW mii = {};
+    mii.cbSize = sizeof(mii);
+    mii.fMask = MIIM_FTYPE | MIIM_STRING | MIIM_STATE | MIIM_SUBMENU | MIIM_ID;
+    mii.dwTypeData = buffer;
+    mii.cch = 128;
+    BOOL ok = m_pMenu && m_pMenu->m_hMenu && ::GetMenuItemInfoW(m_pMenu->m_hMenu, index, TRUE, &mii);
+    if (state) *state = ok ? mii.fState : 0;
+    if (hasSubMenu) *hasSubMenu = ok && mii.hSubMenu != NULL;
+    if (id) *id = ok ? mii.wID : 0;
+    if (!ok || (mii.fType & MFT_SEPARATOR) || buffer[0] == 0) return L"~S";
+    return buffer;
+}
+
+static BOOL IsSeparatorText(const CString& text) { return text == L"~S"; }
+static BOOL IsDisabled(UINT state) { return (state & MFS_GRAYED) != 0; }
+
+MenuWindow* MenuWindow::ChainRoot() {
+    MenuWindow* root = this;
+    while (root->m_pOwnerPopup) root = root->m_pOwnerPopup;
+    return root;
+}
+
+COLORREF MenuWindow::DarkColor() const {
+    return m_pMaster ? m_pMaster->m_crDark : (COLORREF)ZuMenuBar::m_ClassDarkColor;
+}
+
+int MenuWindow::DisplayMode() const {
+    return m_pMaster ? (int)m_pMaster->m_displayMode : 0;
+}
+
+COLORREF MenuWindow::PaletteColor(int entry) const {
+    return m_pMaster ? m_pMaster->m_modeColors[entry] : 0;
+}
+
+void MenuWindow::DeleteChild() {
+    if (!m_pChild) return;
+    delete m_pChild;
+    m_pChild = NULL;
+}
+
+void MenuWindow::MeasureMenu(int* width, int* height) {
+    m_nItemCount = 0;
+    HWND hOwner = m_pParent ? m_pParent->GetSafeHwnd() : NULL;
+    HDC hdc = ::GetDC(hOwner);
+    HGDIOBJ oldFont = NULL;
+    if (m_pFont && m_pFont->m_hObject) oldFont = ::SelectObject(hdc, m_pFont->m_hObject);
+    int y = 0, maxWidth = 0;
+    int count = (m_pMenu && m_pMenu->m_hMenu) ? ::GetMenuItemCount(m_pMenu->m_hMenu) : 0;
+    if (count > MENUWINDOW_MAX_ITEMS) count = MENUWINDOW_MAX_ITEMS;
+    for (int i = 0; i < count; ++i) {
+        WCHAR mnemonic = 0;
+        CString text = StripMnemonic(ReadItem(i, NULL, NULL, NULL), &mnemonic);
+        SIZE size = {0, 0};
+        ::GetTextExtentPoint32W(hdc, text, text.GetLength(), &size);
+        m_itemRects[i].top = y + 4;
+        m_itemRects[i].bottom = y + size.cy + 9;
+        m_mnemonics[i] = mnemonic;
+        if (size.cx > maxWidth) maxWidth = size.cx;
+        y += size.cy + 4;
+        ++m_nItemCount;
+    }
+    if (oldFont) ::SelectObject(hdc, oldFont);
+    ::ReleaseDC(hOwner, hdc);
+    m_nWidth = maxWidth + 40;
+    m_nHeight = y + 10;
+    for (int i = 0; i < m_nItemCount; ++i) {
+        m_itemRects[i].left = 0;
+        m_itemRects[i].right = m_nWidth;
+    }
+    if (width) *width = m_nWidth;
+    if (height) *height = m_nHeight;
+}
+
+void MenuWindow::Show(int x, int y) {
+    if (!RegisterClassW()) return;
+    Hide();
+    CPoint at = PositionWindow(CPoint(x, y));
+    HWND hOwner = m_pParent ? m_pParent->GetSafeHwnd() : NULL;
+    DWORD exStyle = m_pfnLayered ? (WS_EX_LAYERED | WS_EX_TOOLWINDOW) : WS_EX_TOOLWINDOW;
+    if (!CreateEx(exStyle, m_ClassName, L"", WS_POPUP, at.x, at.y, m_nWidth, m_nHeight, hOwner, NULL)) return;
+    if (m_pfnLayered) {
+        m_nAlpha = kFirstAlpha;
+        if (m_pfnLayered(m_hWnd, 0, (BYTE)m_nAlpha, LWA_ALPHA))
+            SetTimer(kFadeTimer, kFadePeriod, NULL);
+        else  // a layered window nobody sets up stays invisible: show it plainly
+            ModifyStyleEx(WS_EX_LAYERED, 0);
+    }
+    m_bShown = TRUE;
+    m_bCommandPosted = FALSE;
+    m_nMoveCountdown = kIgnoredMoves;
+    ShowWindow(SW_SHOWNOACTIVATE);
+}
+
+void MenuWindow::Hide() {
+    if (!m_bShown) return;
+    DestroyWindow();
+    DeleteChild();
+    m_bShown = FALSE;
+    m_nSelection = -1;
+}
+
+int MenuWindow::HaveAcc(WCHAR c) {
+    WCHAR lower = (WCHAR)towlower(c);
+    if (!lower) return -1;
+    for (int i = 0; i < m_nItemCount; ++i)
+        if (m_mnemonics[i] == lower) return i;
+    return -1;
+}
+
+int MenuWindow::FindItem(CPoint point) {
+    for (int i = 0; i < m_nItemCount; ++i) {
+        const RECT& r = m_itemRects[i];
+        if (point.x >= r.left && point.x <= r.right && point.y >= r.top && point.y <= r.bottom) return i;
+    }
+    return -1;
+}
+
+BOOL MenuWindow::PostCommand(int index, BOOL act) {
+    UINT state = 0, id = 0;
+    BOOL hasSubMenu = FALSE;
+    CString text = ReadItem(index, &state, &hasSubMenu, &id);
+    if (IsSeparatorText(text) || IsDisabled(state)) return hasSubMenu;
+    if (hasSubMenu || !act) return hasSubMenu;
+    // A press and its release both choose: the command goes out once per showing.
+    MenuWindow* root = ChainRoot();
+    if (root->m_bCommandPosted) return FALSE;
+    root->m_bCommandPosted = TRUE;
+    HWND hCancel = m_pMaster ? m_pMaster->GetSafeHwnd() : (m_pParent ? m_pParent->GetSafeHwnd() : NULL);
+    HWND hTarget = m_pParent ? m_pParent->GetSafeHwnd() : NULL;
+    if (hCancel) ::PostMessageW(hCancel, WM_CANCELMENU, 0, 0);
+    if (hTarget) ::PostMessageW(hTarget, WM_COMMAND, MAKEWPARAM(id, 0), 0);
+    return FALSE;
+}
+
+void MenuWindow::DisplaySubMenu(int index) {
+    DeleteChild();
+    if (!m_pMenu || !m_pMenu->m_hMenu || index < 0 || index >= m_nItemCount) return;
+    HMENU hSub = ::GetSubMenu(m_pMenu->m_hMenu, index);
+    if (hSub && m_pMaster) m_pMaster->PreShowSubMenu(CMenu::FromHandle(hSub));
+    UINT state = 0;
+    ReadItem(index, &state, NULL, NULL);
+    if (!hSub || IsDisabled(state) || !m_hWnd) return;
+    MenuWindow* child = new MenuWindow;
+    child->m_pOwnerPopup = this;
+    child->SetBackgroundBitmap(m_pBackgroundBm);
+    child->SetForegroundBitmap(m_pForegroundBm);
+    child->SetFont(m_pFont);
+    child->SetParent(m_pParent);
+    child->SetMaster(m_pMaster);
+    child->SetLayerFn(m_pfnLayered);
+    child->SetMenu(CMenu::FromHandle(hSub));
+    child->MeasureMenu(NULL, NULL);
+    m_pChild = child;
+    CRect client;
+    GetClientRect(&client);
+    ClientToScreen(&client);
+    HWND hOwner = ::GetParent(m_hWnd);
+    if (hOwner) ::SendMessageW(hOwner, WM_INITMENUPOPUP, (WPARAM)hSub, index + 0x10000);
+    // The owner's command updates may have ended the menu.
+    if (m_pChild == child && m_bShown) child->Show(client.right, client.top + m_itemRects[index].top);
+}
+
+BOOL MenuWindow::RelayKeyDown(UINT key, UINT repeat, UINT flags) {
+    if (!m_bShown) return FALSE;
+    MenuWindow* p = this;
+    for (;;) {
+        MenuWindow* child = p->m_pChild;
+        BOOL childShown = child && child->m_bShown;
+        if (key == VK_RETURN || key == VK_RIGHT) {
+            if (!childShown) break;
+        } else if (key == VK_LEFT || key == VK_UP || key == VK_DOWN) {
+            if (!childShown || child->m_nSelection == -1) break;
+        } else {
+            if (childShown && child->RelayKeyDown(key, repeat, flags)) return TRUE;
+            break;
+        }
+        p = child;
+    }
+    int target = -1;
+    BOOL act = FALSE;
+    switch (key) {
+    case VK_RETURN:
+        target = p->m_nSelection;
+        act = TRUE;
+        break;
+    case VK_LEFT:
+        p->Hide();
+        return TRUE;
+    case VK_UP:
+        target = p->m_nSelection - 1;
+        if (target < 0) target = p->m_nItemCount - 1;
+        break;
+    case VK_DOWN:
+        target = p->m_nSelection + 1;
+        if (target >= p->m_nItemCount) target = 0;
+        break;
+    case VK_RIGHT:
+        if (p->m_nSelection == -1) {
+            target = 0;
+        } else {
+            BOOL hasSubMenu = FALSE;
+            p->ReadItem(p->m_nSelection, NULL, &hasSubMenu, NULL);
+            if (!hasSubMenu) return FALSE;
+            target = p->m_nSelection;
+        }
+        break;
+    default:
+        target = p->HaveAcc((WCHAR)key);
+        act = TRUE;
+        break;
+    }
+    if (target < 0 || target >= p->m_nItemCount) return FALSE;
+    p->m_nSelection = target;
+    p->m_nMoveCountdown = kIgnoredMoves;
+    if (p->PostCommand(target, act))
+        p->DisplaySubMenu(target);
+    else
+        p->DeleteChild();
+    if (p->m_hWnd) p->Invalidate();
+    return TRUE;
+}
+
+void MenuWindow::RelayMouseMove(UINT flags, CPoint screenPoint) {
+    if (!m_bShown || !m_hWnd) return;
+    ScreenToClient(&screenPoint);
+    OnMouseMove(flags, screenPoint);
+}
+
+void MenuWindow::RelayMouseUp(UINT flags, CPoint screenPoint) {
+    if (!m_bShown || !m_hWnd) return;
+    ScreenToClient(&screenPoint);
+    OnLButtonUp(flags, screenPoint);
+}
+
+void MenuWindow::OnMouseMove(UINT nFlags, CPoint point) {
+    if (m_nMoveCountdown > 0) {
+        --m_nMoveCountdown;
+        return;
+    }
+    int i = FindItem(point);
+    if (i >= 0) {
+        if (i == m_nSelection) return;
+        int old = m_nSelection;
+        m_nSelection = i;
+        DisplaySubMenu(i);
+        if (m_hWnd) {
+            if (old >= 0 && old < m_nItemCount) InvalidateRect(&m_itemRects[old]);
+            InvalidateRect(&m_itemRects[i]);
+        }
+    } else if (m_pChild && m_pChild->m_bShown) {
+        ClientToScreen(&point);
+        m_pChild->RelayMouseMove(nFlags, point);
+    }
+}
+
+void MenuWindow::OnLButtonDown(UINT, CPoint point) {
+    int i = FindItem(point);
+    if (i >= 0) PostCommand(i, TRUE);
+}
+
+void MenuWindow::OnLButtonUp(UINT nFlags, CPoint point) {
+    int i = FindItem(point);
+    if (i >= 0) {
+        PostCommand(i, TRUE);
+    } else if (m_pChild && m_pChild->m_bShown && m_hWnd) {
+        ClientToScreen(&point);
+        m_pChild->RelayMouseUp(nFlags, point);
+    }
+}
+
+void MenuWindow::OnTimer(UINT_PTR nIDEvent) {
+    if (m_pfnLayered) {
+        m_nAlpha += kAlphaStep;
+        BOOL done = m_nAlpha > 255;
+        if (done) m_nAlpha = 255;
+        BOOL ok = m_pfnLayered(m_hWnd, 0, (BYTE)m_nAlpha, LWA_ALPHA);
+        if (done || !ok) KillTimer(kFadeTimer);
+        if (!ok) ModifyStyleEx(WS_EX_LAYERED, 0);
+    }
+    CWnd::OnTimer(nIDEvent);
+}
+
+void MenuWindow::OnSetFocus(CWnd* pOldWnd) {
+    // The menu bar keeps the keyboard.
+    if (pOldWnd && pOldWnd->GetSafeHwnd() && ::IsWindow(pOldWnd->m_hWnd)) ::SetFocus(pOldWnd->m_hWnd);
+}
+
+BOOL MenuWindow::OnEraseBkgnd(CDC* pDC) {
+    CRect rect;
+    GetClientRect(&rect);
+    DrawBackground(pDC, rect);
+    return TRUE;
+}
+
+void MenuWindow::OnPaint() {
+    CPaintDC dc(this);
+    CRect rect;
+    GetClientRect(&rect);
+    DrawItems(&dc, rect);
+}
+
+void MenuWindow::DrawBackground(CDC* pDC, const CRect& rect) {
+    int R = rect.right, B = rect.bottom;
+    COLORREF frame = (m_pMaster && DisplayMode() == 1) ? PaletteColor(MPE_POPUP_FRAME) : DarkColor();
+    CPen pen(PS_SOLID, 1, frame);
+    CPen* oldPen = pDC->SelectObject(&pen);
+    pDC->MoveTo(0, 0);
+    pDC->LineTo(R - 1, 0);
+    pDC->MoveTo(0, 0);
+    pDC->LineTo(0, B - 1);
+    pDC->MoveTo(R - 1, B - 1);
+    pDC->LineTo(R - 1, 0);
+    pDC->MoveTo(R - 1, B - 1);
+    pDC->LineTo(0, B - 1);
+    pDC->SelectObject(oldPen);
+    if (m_pForegroundBm && m_pForegroundBm->m_hObject) {
+        BITMAP bm = {};
+        m_pForegroundBm->GetBitmap(&bm);
+        if (bm.bmWidth > 0 && bm.bmHeight > 0) {
+            pDC->SaveDC();
+            pDC->IntersectClipRect(1, 1, R - 1, B - 1);
+            CDC mem;
+            mem.CreateCompatibleDC(pDC);
+            CBitmap* oldBm = mem.SelectObject(m_pForegroundBm);
+            for (int y = 0; y < B - 1; y += bm.bmHeight)
+                for (int x = 0; x < R - 1; x += bm.bmWidth)
+                    pDC->BitBlt(x, y, bm.bmWidth, bm.bmHeight, &mem, 0, 0, SRCCOPY);
+            mem.SelectObject(oldBm);
+            pDC->RestoreDC(-1);
+        }
+    }
+}
+
+void MenuWindow::DrawItems(CDC* pDC, const CRect& rect) {
+    const int mode = DisplayMode();
+    const int R = rect.right;
+    const COLORREF dark = DarkColor();
+    CFont* oldFont = (m_pFont && m_pFont->m_hObject) ? pDC->SelectObject(m_pFont) : NULL;
+    int oldBkMode = pDC->SetBkMode(TRANSPARENT);
+    COLORREF oldText = pDC->GetTextColor();
+    CPen darkPen(PS_SOLID, 1, dark);
+    CPen separatorPen(PS_SOLID, 1, mode == 1 ? PaletteColor(MPE_POPUP_SEPARATOR) : dark);
+    CPen* oldPen = pDC->SelectObject(&darkPen);
+
+    if (!m_pBackgroundBm) {
+        pDC->FillSolidRect(&rect, mode == 1 ? PaletteColor(MPE_POPUP_FRAME) : ::GetSysColor(COLOR_HIGHLIGHT));
+        CRect inner = rect;
+        inner.DeflateRect(1, 1);
+        pDC->FillSolidRect(&inner, mode == 1 ? PaletteColor(MPE_POPUP_BODY) : ::GetSysColor(COLOR_MENU));
+    }
+    BITMAP bgInfo = {};
+    CDC bgDC;
+    CBitmap* oldBg = NULL;
+    if (m_pBackgroundBm && m_pBackgroundBm->m_hObject && m_pBackgroundBm->GetBitmap(&bgInfo) && bgInfo.bmWidth > 0 &&
+        bgInfo.bmHeight > 0) {
+        bgDC.CreateCompatibleDC(pDC);
+        oldBg = bgDC.SelectObject(m_pBackgroundBm);
+    }
+
+    int y = 6;
+    int lastTextHeight = pDC->GetTextExtent(CString(L"~S")).cy;
+    for (int i = 0; i < m_nItemCount; ++i) {
+        UINT state = 0, id = 0;
+        BOOL hasSubMenu = FALSE;
+        CString text = ReadItem(i, &state, &hasSubMenu, &id);
+        const int t = m_itemRects[i].top, b = m_itemRects[i].bottom;
+        const int mid = t + (b - t) / 2;
+        if (IsSeparatorText(text)) {
+            pDC->SelectObject(&separatorPen);
+            pDC->MoveTo(2, mid);
+            pDC->LineTo(R - 2, mid);
+            pDC->SelectObject(&darkPen);
+            y += lastTextHeight + 4;
+            continue;
+        }
+        const BOOL disabled = IsDisabled(state);
+        const BOOL selected = (i == m_nSelection) && !disabled;
+        if (selected) {
+            if (oldBg) {
+                pDC->SaveDC();
+                pDC->IntersectClipRect(4, t + 1, R - 4, b - 1);
+                for (int ty = (t / bgInfo.bmHeight) * bgInfo.bmHeight; ty < b; ty += bgInfo.bmHeight)
+                    for (int tx = 0; tx < R; tx += bgInfo.bmWidth)
+                        pDC->BitBlt(tx, ty, bgInfo.bmWidth, bgInfo.bmHeight, &bgDC, 0, 0, SRCCOPY);
+                pDC->RestoreDC(-1);
+            } else {
+                pDC->FillSolidRect(CRect(3, t, R - 4, b - 1),
+                                   mode == 1 ? PaletteColor(MPE_POPUP_SELECTED_FILL) : ::GetSysColor(COLOR_HIGHLIGHT));
+            }
+            if (mode != 1) {
+                pDC->MoveTo(3, b - 1);
+                pDC->LineTo(3, t);
+                pDC->LineTo(R - 4, t);
+                pDC->LineTo(R - 4, b - 1);
+                pDC->LineTo(3, b - 1);
+            }
+        }
+        if (hasSubMenu) {
+            pDC->MoveTo(R - 12, mid + 4);
+            pDC->LineTo(R - 8, mid);
+            pDC->LineTo(R - 12, mid - 4);
+            pDC->LineTo(R - 12, mid + 4);
+        }
+        if (state & MFS_CHECKED) {
+            if (oldBg) pDC->BitBlt(7, mid - 2, 6, 6, &bgDC, 0, 0, SRCCOPY);
+            pDC->MoveTo(6, mid + 3);
+            pDC->LineTo(6, mid - 3);
+            pDC->LineTo(12, mid - 3);
+            pDC->LineTo(12, mid + 3);
+            pDC->LineTo(6, mid + 3);
+        } else if (m_pMaster) {
+            int icon = m_pMaster->GetIconId(id);
+            if (icon >= 0) m_pMaster->m_imageList.Draw(pDC, icon, CPoint(5, mid - 8), ILD_TRANSPARENT);
+        }
+        COLORREF color;
+        if (disabled)
+            color = mode == 1 ? PaletteColor(MPE_POPUP_GRAYTEXT) : ::GetSysColor(COLOR_GRAYTEXT);
+        else if (selected)
+            color = mode == 1 ? PaletteColor(MPE_HOT_TEXT) : ::GetSysColor(COLOR_MENU);
+        else
+            color = mode == 1 ? PaletteColor(MPE_POPUP_TEXT) : ::GetSysColor(COLOR_MENUTEXT);
+        pDC->SetTextColor(color);
+        CRect textRect(23, y, 23, y);
+        pDC->DrawText(text, &textRect, DT_SINGLELINE | DT_EXPANDTABS | DT_CALCRECT);
+        pDC->DrawText(text, &textRect, DT_SINGLELINE | DT_EXPANDTABS);
+        lastTextHeight = textRect.Height();
+        y += lastTextHeight + 4;
+    }
+
+    if (oldBg) bgDC.SelectObject(oldBg);
+    pDC->SelectObject(oldPen);
+    pDC->SetTextColor(oldText);
+    pDC->SetBkMode(oldBkMode);
+    if (oldFont) pDC->SelectObject(oldFont);
+}
