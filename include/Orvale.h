@@ -11,6 +11,14 @@
 #include "ZuSkinInfo.h"
 #include "ZuSkinItem.h"
 #include "ZuMemDC.h"
+#include "OrvaleMessages.h"
+#include "ZuButton.h"
+#include "ZuCheckBox.h"
+#include "MenuWindow.h"
+#include "ZuMenuBar.h"
+#include "ZuSysMenu.h"
+#include "ZuTitleBar.h"
+#include "ZuSkinDialog.h"
 
 // Stores the three service objects (pass &g_pref, &g_skinMgr, &g_language) and
 // starts the update library. Returns 1.
