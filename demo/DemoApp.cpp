@@ -108,24 +108,43 @@ int DemoApp::WriteScreenshots(const CString& folder) {
     CreateDirectoryW(folder, NULL);
     m_dialog.SetWindowPos(NULL, 60, 40, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_SHOWWINDOW);
     int failures = 0;
+    auto report = [&](BOOL ok, const CString& path) {
+        if (ok) wprintf(L"%ls\n", path.GetString());
+        else wprintf(L"failed to write %ls\n", path.GetString());
+        if (!ok) ++failures;
+        fflush(stdout);
+    };
+    auto settle = [] {
+        MSG msg;
+        while (PeekMessageW(&msg, NULL, 0, 0, PM_REMOVE)) DispatchMessageW(&msg);
+    };
     int skins = g_skinMgr.LoadSkinList();
     for (int s = 0; s < skins; ++s) {
         m_dialog.SelectSkin(s);
         for (DWORD l = 0; l < g_language.GetNumLanguageStrings(); ++l) {
             m_dialog.SelectLanguage((int)l);
             m_dialog.SetForegroundWindow();
-            MSG msg;
-            while (PeekMessageW(&msg, NULL, 0, 0, PM_REMOVE)) DispatchMessageW(&msg);
+            settle();
             CString path;
             path.Format(L"%s\\demo-%s.png", folder.GetString(), m_dialog.CurrentNames().GetString());
-            if (SaveWindowPng(m_dialog.GetSafeHwnd(), path)) {
-                wprintf(L"%ls\n", path.GetString());
-            } else {
-                wprintf(L"failed to write %ls\n", path.GetString());
-                ++failures;
-            }
-            fflush(stdout);
+            m_dialog.Panel().RedrawWindow(NULL, NULL, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW);
+            settle();
+            report(SaveWindowPng(m_dialog.GetSafeHwnd(), path), path);
         }
     }
+    // The first skin once more, with the first drop-down menu open.
+    m_dialog.SelectSkin(0);
+    m_dialog.SelectLanguage(0);
+    settle();
+    m_dialog.GetMenuBar()->DisplayMenu(0);
+    settle();
+    RECT area;
+    m_dialog.GetWindowRect(&area);
+    area.right += 160;
+    area.bottom += 120;
+    CString path;
+    path.Format(L"%s\\demo-%s-menu.png", folder.GetString(), m_dialog.CurrentNames().GetString());
+    report(SaveScreenPng(area, path), path);
+    m_dialog.CloseMenu();
     return failures ? 1 : 0;
 }

@@ -2,61 +2,76 @@
 #include "DemoDialog.h"
 #include "resource.h"
 
-BEGIN_MESSAGE_MAP(DemoDialog, CDialog)
-    ON_WM_ERASEBKGND()
-    ON_WM_CTLCOLOR()
+BEGIN_MESSAGE_MAP(DemoDialog, ZuSkinDialog)
+    ON_WM_CLOSE()
     ON_COMMAND(ID_FILE_EXIT, OnExit)
+    ON_COMMAND_RANGE(ID_FILE_RECENT1, ID_FILE_RECENT2, OnRecent)
     ON_COMMAND_RANGE(ID_SKIN_FIRST, ID_SKIN_LAST, OnSkin)
     ON_COMMAND_RANGE(ID_LANGUAGE_FIRST, ID_LANGUAGE_LAST, OnLanguage)
 END_MESSAGE_MAP()
 
-DemoDialog::DemoDialog() : CDialog(IDD_DEMO_MAIN) {
-    m_bgColor = GetSysColor(COLOR_BTNFACE);
-    m_textColor = GetSysColor(COLOR_BTNTEXT);
-    m_titleColor = m_textColor;
-}
-
-DemoDialog::~DemoDialog() {}
+DemoDialog::DemoDialog() : ZuSkinDialog(IDD_DEMO_MAIN, NULL) { SetMinWindowSize(420, 300); }
 
 BOOL DemoDialog::CreateMain() { return Create(IDD_DEMO_MAIN, NULL); }
 
 BOOL DemoDialog::OnInitDialog() {
-    CDialog::OnInitDialog();
-    m_menu.Attach(::GetMenu(GetSafeHwnd()));
+    ZuSkinDialog::OnInitDialog();
     // The generated skin and language items are never missing translations.
     g_language.SetMissingIgnore(LST_MENU, ID_SKIN_FIRST, ID_SKIN_LAST);
     g_language.SetMissingIgnore(LST_MENU, ID_LANGUAGE_FIRST, ID_LANGUAGE_LAST);
-    SetWnd(GetSafeHwnd());
+    CreateMenuBar(IDR_DEMO_MENU);
+    m_panel.CreatePanel(this);
+    UpdateMenus();
     g_skinMgr.AddItem(this);
-    m_skin.SetLanguage(&g_language);
-    Retranslate();
     return TRUE;
 }
 
-void DemoDialog::Retranslate() {
-    g_language.InitDialogStrings(this, IDD_DEMO_MAIN);
-    BuildSkinMenu();
-    BuildLanguageMenu();
-    g_language.TranslateMenu(&m_menu, IDR_DEMO_MENU, TRUE);
-    DrawMenuBar();
-    UpdateStatusLines();
+CString DemoDialog::SkinName() {
+    ZuSkinInfo info(g_skinMgr.GetCurrentSkinPath());
+    return info.GetName();
 }
 
-void DemoDialog::UpdateStatusLines() {
-    CString language = g_language.GetString(IDS_DEMO_LANGUAGE_LINE);
-    CString shown = g_language.GetLanguageName();
-    language.Replace(L"%s", shown.IsEmpty() ? g_language.GetLanguage().GetString() : shown.GetString());
-    SetDlgItemText(IDC_DEMO_LANGUAGE_LINE, language);
-    CString skin = g_language.GetString(IDS_DEMO_SKIN_LINE);
-    skin.Replace(L"%s", m_skin.GetName());
-    SetDlgItemText(IDC_DEMO_SKIN_LINE, skin);
-    // The texts are transparent: the background under them is painted again.
-    RedrawWindow(NULL, NULL, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN);
+int DemoDialog::LoadSkin(const wchar_t* skinFolder) {
+    // The main window reads its menu bar's alignment from the skin.
+    ZuSkinInfo skin(skinFolder);
+    SetMenuBarAlignment(skin.GetInt(L"MenuBarAlignment", 1));
+    int result = ZuSkinDialog::LoadSkin(skinFolder);
+    if (m_panel.GetSafeHwnd()) {
+        m_panel.LoadSkin(skinFolder);
+        m_panel.UpdateStatusLines(SkinName());
+    }
+    PlaceChildren();
+    return result;
+}
+
+void DemoDialog::PlaceChildren() {
+    ZuSkinDialog::PlaceChildren();
+    if (!m_panel.GetSafeHwnd()) return;
+    CRect children;
+    GetChildrenRect(&children);
+    m_panel.SetWindowPos(NULL, children.left, children.top, children.Width(), children.Height(),
+                         SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+void DemoDialog::RefreshLanguage() {
+    ZuSkinDialog::RefreshLanguage();
+    m_panel.RefreshLanguage();
+    UpdateMenus();
+    m_panel.UpdateStatusLines(SkinName());
+}
+
+void DemoDialog::UpdateMenus() {
+    BuildSkinMenu();
+    BuildLanguageMenu();
+    g_language.TranslateMenu(GetMenuBar()->GetMenu(), IDR_DEMO_MENU, TRUE);
+    GetMenuBar()->UpdateMenuData();
+    PlaceChildren();
 }
 
 void DemoDialog::BuildSkinMenu() {
-    HMENU popup = ::GetSubMenu(m_menu.GetSafeHmenu(), 1);
-    while (::GetMenuItemCount(popup) > 0) ::DeleteMenu(popup, 0, MF_BYPOSITION);
+    CMenu* popup = GetMenuBar()->GetSubMenu(1);
+    if (!popup) return;
+    while (popup->GetMenuItemCount() > 0) popup->DeleteMenu(0, MF_BYPOSITION);
     int count = g_skinMgr.LoadSkinList();
     for (int i = 0; i < count && ID_SKIN_FIRST + i <= ID_SKIN_LAST; ++i) {
         ZuSkinInfo info;
@@ -64,19 +79,20 @@ void DemoDialog::BuildSkinMenu() {
         if (!info.Load(g_skinMgr.GetSkinPath(i))) continue;  // skins without a name are not offered
         UINT flags = MF_STRING;
         if (g_skinMgr.GetSkinPath(i).CompareNoCase(g_skinMgr.GetCurrentSkinPath()) == 0) flags |= MF_CHECKED;
-        ::AppendMenuW(popup, flags, ID_SKIN_FIRST + i, info.GetName());
+        popup->AppendMenu(flags, ID_SKIN_FIRST + i, info.GetName());
     }
 }
 
 void DemoDialog::BuildLanguageMenu() {
-    HMENU popup = ::GetSubMenu(m_menu.GetSafeHmenu(), 2);
-    while (::GetMenuItemCount(popup) > 0) ::DeleteMenu(popup, 0, MF_BYPOSITION);
+    CMenu* popup = GetMenuBar()->GetSubMenu(2);
+    if (!popup) return;
+    while (popup->GetMenuItemCount() > 0) popup->DeleteMenu(0, MF_BYPOSITION);
     DWORD count = g_language.GetNumLanguageStrings();
     for (DWORD i = 0; i < count && ID_LANGUAGE_FIRST + i <= ID_LANGUAGE_LAST; ++i) {
         CString name = g_language.GetLanguageString(i);
         UINT flags = MF_STRING;
         if (name.CompareNoCase(g_language.GetLanguage()) == 0) flags |= MF_CHECKED;
-        ::AppendMenuW(popup, flags, ID_LANGUAGE_FIRST + i, name);
+        popup->AppendMenu(flags, ID_LANGUAGE_FIRST + i, name);
     }
 }
 
@@ -85,64 +101,30 @@ void DemoDialog::SelectLanguage(int index) {
     CString name = g_language.GetLanguageString(index);
     g_language.SetLanguage(name);
     g_pref.PutString(L"language", name);
+    RefreshLanguage();
     // Skin files may have language variants.
     if (!g_skinMgr.GetCurrentSkin().IsEmpty()) g_skinMgr.LoadSkin(g_skinMgr.GetCurrentSkin());
-    Retranslate();
 }
 
 void DemoDialog::SelectSkin(int index) {
     CString path = g_skinMgr.GetSkinPath(index);
     if (path.IsEmpty() || path.CompareNoCase(g_skinMgr.GetCurrentSkinPath()) == 0) return;
     if (g_skinMgr.LoadSkin(path)) g_pref.PutString(L"last_skin", g_skinMgr.GetCurrentSkin());
-    BuildSkinMenu();
-    g_language.TranslateMenu(&m_menu, IDR_DEMO_MENU, TRUE);
-    UpdateStatusLines();
+    UpdateMenus();
 }
 
 CString DemoDialog::CurrentNames() const { return g_skinMgr.GetCurrentSkin() + L"-" + g_language.GetLanguage(); }
 
-int DemoDialog::LoadSkin(const wchar_t* skinFolder) {
-    m_skin.Load(skinFolder);
-    m_strBmpName = m_skin.GetString(L"Background", L"");
-    m_bgMode = m_skin.GetInt(L"BgMode", 2);
-    m_hSplit = m_skin.GetInt(L"BgHSplitter", -1);
-    m_vSplit = m_skin.GetInt(L"BgVSplitter", -1);
-    m_bgColor = (COLORREF)m_skin.GetInt(L"BgColor", (int)GetSysColor(COLOR_BTNFACE));
-    m_textColor = (COLORREF)m_skin.GetInt(L"TextColor", (int)GetSysColor(COLOR_BTNTEXT));
-    m_titleColor = (COLORREF)m_skin.GetInt(L"TitleColor", (int)m_textColor);
-    m_titleFont.DeleteObject();
-    m_titleFont.CreatePointFont(m_skin.GetInt(L"FontSize", 100) * 2, m_skin.GetString(L"FontName", L"Tahoma"));
-    if (GetSafeHwnd()) GetDlgItem(IDC_DEMO_TITLE)->SetFont(&m_titleFont);
-    int result = m_strBmpName.IsEmpty() ? 1 : ZuSkinItem::LoadSkin(skinFolder);
-    if (GetSafeHwnd()) UpdateStatusLines();
-    return result;
-}
+void DemoDialog::OnExit() { PostMessage(WM_CLOSE); }
 
-BOOL DemoDialog::OnEraseBkgnd(CDC* pDC) {
-    CRect client;
-    GetClientRect(&client);
-    ZuMemDC mem(pDC);
-    if (m_hBitmap && m_bgMode == 0) GlobalHelper::FillExtRect(mem, client, m_hBitmap, m_hSplit, m_vSplit);
-    else if (m_hBitmap) GlobalHelper::FillRect(mem, client, m_hBitmap, 0);
-    else mem->FillSolidRect(&client, m_bgColor);
-    return TRUE;
-}
+void DemoDialog::OnRecent(UINT) {}
 
-HBRUSH DemoDialog::OnCtlColor(CDC* pDC, CWnd* pWnd, UINT nCtlColor) {
-    if (nCtlColor != CTLCOLOR_STATIC) return CDialog::OnCtlColor(pDC, pWnd, nCtlColor);
-    // Static texts are drawn over the skin's background.
-    pDC->SetBkMode(TRANSPARENT);
-    pDC->SetTextColor(pWnd && pWnd->GetDlgCtrlID() == IDC_DEMO_TITLE ? m_titleColor : m_textColor);
-    return (HBRUSH)::GetStockObject(NULL_BRUSH);
-}
+void DemoDialog::OnCancel() {}
 
-void DemoDialog::OnExit() { OnCancel(); }
-
-void DemoDialog::OnCancel() { DestroyWindow(); }
+void DemoDialog::OnClose() { DestroyWindow(); }
 
 void DemoDialog::PostNcDestroy() {
     g_skinMgr.RemoveItem(this);
-    m_menu.Detach();
     PostQuitMessage(0);
 }
 

@@ -1,14 +1,12 @@
-// The demo host's main window: a dialog whose texts and menu are translated from
-// the current language and whose background follows the current skin; its menus
-// switch both at run time.
+// The demo host's main window: a skinned dialog with title bar and menu bar whose
+// skin and language menus switch both at run time, and the content panel.
 #pragma once
 
-#include <Orvale.h>
+#include "DemoPanel.h"
 
-class DemoDialog : public CDialog, public ZuSkinItem {
+class DemoDialog : public ZuSkinDialog {
 public:
     DemoDialog();
-    virtual ~DemoDialog();
 
     BOOL CreateMain();
     // Picks a language or a skin by its position in the lists.
@@ -18,30 +16,27 @@ public:
     CString CurrentNames() const;
 
     int LoadSkin(const wchar_t* skinFolder) override;
+    void RefreshLanguage() override;
+    void PlaceChildren() override;
+    DemoPanel& Panel() { return m_panel; }
 
 protected:
     BOOL OnInitDialog() override;
     void OnCancel() override;
+    void OnOK() override {}
     void PostNcDestroy() override;
-    afx_msg BOOL OnEraseBkgnd(CDC* pDC);
-    afx_msg HBRUSH OnCtlColor(CDC* pDC, CWnd* pWnd, UINT nCtlColor);
+    afx_msg void OnClose();
     afx_msg void OnExit();
+    afx_msg void OnRecent(UINT id);
     afx_msg void OnSkin(UINT id);
     afx_msg void OnLanguage(UINT id);
     DECLARE_MESSAGE_MAP()
 
 private:
-    void Retranslate();
     void BuildSkinMenu();
     void BuildLanguageMenu();
-    void UpdateStatusLines();
+    void UpdateMenus();
+    CString SkinName();
 
-    CMenu m_menu;
-    CFont m_titleFont;
-    ZuSkinInfo m_skin;
-    int m_bgMode = 2;
-    int m_hSplit = -1, m_vSplit = -1;
-    COLORREF m_bgColor = 0;
-    COLORREF m_textColor = 0;
-    COLORREF m_titleColor = 0;
+    DemoPanel m_panel;
 };

@@ -42,9 +42,13 @@ BOOL WritePng(const wchar_t* path, const BYTE* bgra, int width, int height) {
 BOOL SaveWindowPng(HWND hwnd, const wchar_t* path) {
     RECT rc;
     if (!GetWindowRect(hwnd, &rc)) return FALSE;
+    RedrawWindow(hwnd, NULL, NULL, RDW_INVALIDATE | RDW_FRAME | RDW_UPDATENOW | RDW_ALLCHILDREN);
+    return SaveScreenPng(rc, path);
+}
+
+BOOL SaveScreenPng(const RECT& rc, const wchar_t* path) {
     int width = rc.right - rc.left, height = rc.bottom - rc.top;
     if (width <= 0 || height <= 0) return FALSE;
-    RedrawWindow(hwnd, NULL, NULL, RDW_INVALIDATE | RDW_FRAME | RDW_UPDATENOW | RDW_ALLCHILDREN);
     GdiFlush();
 
     BITMAPINFO bi = {};

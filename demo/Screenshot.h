@@ -6,3 +6,5 @@
 
 // Captures the window with its frame and writes it to path. TRUE on success.
 BOOL SaveWindowPng(HWND hwnd, const wchar_t* path);
+// Captures a rectangle of the screen (with every window over it) to path.
+BOOL SaveScreenPng(const RECT& area, const wchar_t* path);
