@@ -146,5 +146,8 @@ int DemoApp::WriteScreenshots(const CString& folder) {
     path.Format(L"%s\\demo-%s-menu.png", folder.GetString(), m_dialog.CurrentNames().GetString());
     report(SaveScreenPng(area, path), path);
     m_dialog.CloseMenu();
+    // The next interactive start is on the default skin and the system's language.
+    g_pref.PutString(L"last_skin", L"Default");
+    g_pref.PutString(L"language", L"");
     return failures ? 1 : 0;
 }
