@@ -277,3 +277,25 @@ TEST(FillExtRect, WindowTargetsGetTheSamePixels) {
     DestroyWindow(wnd);
     DeleteObject(bmp);
 }
+
+TEST(FillExtRect, InsideAnOffScreenDCWithAnOrigin) {
+    // The painters draw in place into a memory DC, here a ZuMemDC whose window origin
+    // is the target's clip box.
+    HBITMAP bmp = CoordinateBitmap(32, 22);
+    Surface target(300, 60), ref(300, 60);
+    CRgn clip;
+    clip.CreateRectRgn(5, 4, 290, 50);
+    target.DC()->SelectClipRgn(&clip);
+    CRect rect(10, 6, 280, 30);
+    {
+        ZuMemDC mem(target.DC());
+        GlobalHelper::FillExtRect(mem, rect, bmp, 20, 10);
+    }
+    ReferenceFillExtRect(ref.DC()->GetSafeHdc(), rect, bmp, 20, 10);
+    int mismatches = 0;
+    for (int y = rect.top; y < rect.bottom; ++y)
+        for (int x = rect.left; x < rect.right; ++x)
+            if (target.At(x, y) != ref.At(x, y)) ++mismatches;
+    EXPECT_EQ(0, mismatches);
+    DeleteObject(bmp);
+}
