@@ -131,7 +131,10 @@ void ZuButton::SetSize(int cx, int cy) {
 }
 
 void ZuButton::Resize() {
-    if (m_hWnd && ::IsWindow(m_hWnd)) SetWindowPos(NULL, 0, 0, m_nFrameWidth, m_nFrameHeight, SWP_NOMOVE);
+    // Without SWP_NOZORDER every resize would move the button to the top of the
+    // child order, which is the dialog's tab order.
+    if (m_hWnd && ::IsWindow(m_hWnd))
+        SetWindowPos(NULL, 0, 0, m_nFrameWidth, m_nFrameHeight, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
 void ZuButton::SetTextColor(COLORREF normal, COLORREF pushed, COLORREF hover, COLORREF disabled) {

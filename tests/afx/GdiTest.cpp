@@ -3,18 +3,9 @@
 // point-size fonts and regions.
 #include <afxwin.h>
 #include <gtest/gtest.h>
+#include "TestSupport.h"
 
 namespace {
-
-// Live GDI objects of the process: GetObjectType accepts a handle whose high word
-// is zero as any generation, so the low words in use can be counted.
-int LiveGdiObjects() {
-    int count = 0;
-    for (UINT_PTR h = 1; h <= 0xFFFF; ++h) {
-        if (GetObjectType((HGDIOBJ)h)) ++count;
-    }
-    return count;
-}
 
 // A memory DC with a 32-bit bitmap of its own selected.
 struct Canvas {

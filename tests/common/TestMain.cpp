@@ -77,6 +77,13 @@ bool WriteUtf16File(const wchar_t* path, const std::wstring& text, bool withBom)
 
 bool FileExists(const wchar_t* path) { return GetFileAttributesW(path) != INVALID_FILE_ATTRIBUTES; }
 
+int LiveGdiObjects() {
+    int count = 0;
+    for (UINT_PTR h = 1; h <= 0xFFFF; ++h)
+        if (GetObjectType((HGDIOBJ)h)) ++count;
+    return count;
+}
+
 std::string Bmp24File(int width, int height, const std::function<COLORREF(int x, int y)>& colour) {
     const int line = (width * 3 + 3) & ~3;
     std::string b("BM", 2);

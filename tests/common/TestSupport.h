@@ -38,6 +38,9 @@ bool WriteFileBytes(const wchar_t* path, const std::string& bytes);
 // Writes text as UTF-16 little-endian with a byte-order mark.
 bool WriteUtf16File(const wchar_t* path, const std::wstring& text, bool withBom = true);
 bool FileExists(const wchar_t* path);
+// The live GDI objects of the process. GetGuiResources returns 0 under Wine, but
+// GetObjectType accepts a handle whose high word is zero as any generation.
+int LiveGdiObjects();
 // A 24-bit bottom-up ".bmp" file of width x height whose pixel (x, y), counted from
 // the top, is colour(x, y).
 std::string Bmp24File(int width, int height, const std::function<COLORREF(int x, int y)>& colour);

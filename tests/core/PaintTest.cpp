@@ -98,14 +98,6 @@ void ReferenceFillExtRect(HDC target, const RECT& rc, HBITMAP bmp, int sy, int s
     DeleteDC(src);
 }
 
-// Live GDI objects of the process (GetGuiResources is not implemented under Wine).
-int LiveGdiObjects() {
-    int n = 0;
-    for (UINT_PTR h = 1; h <= 0xFFFF; ++h)
-        if (GetObjectType((HGDIOBJ)h)) ++n;
-    return n;
-}
-
 }  // namespace
 
 TEST(FillExtRect, MatchesTheOneColumnMethod) {

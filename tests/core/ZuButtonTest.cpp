@@ -20,14 +20,6 @@ COLORREF SkinPixel(int x, int y) {
     return RGB(x * 4, y * 2, 0x40);
 }
 
-// Live GDI objects of the process (GetGuiResources is not implemented by Wine).
-int LiveGdiObjects() {
-    int count = 0;
-    for (UINT_PTR h = 1; h <= 0xFFFF; ++h)
-        if (GetObjectType((HGDIOBJ)h)) ++count;
-    return count;
-}
-
 // A 32-bit memory surface, pre-filled with the marker colour.
 class Surface {
 public:

@@ -17,13 +17,6 @@ const COLORREF kCheckedColour = RGB(10, 200, 30);
 const COLORREF kUncheckedColour = RGB(200, 10, 30);
 const int kCtrlId = 77;
 
-int LiveGdiObjects() {
-    int count = 0;
-    for (UINT_PTR h = 1; h <= 0xFFFF; ++h)
-        if (GetObjectType((HGDIOBJ)h)) ++count;
-    return count;
-}
-
 // A 32-bit memory surface, pre-filled with the marker colour.
 class Surface {
 public:

@@ -82,13 +82,6 @@ void Pump() {
     }
 }
 
-int CountGdiObjects() {
-    int n = 0;
-    for (UINT_PTR h = 1; h <= 0xFFFF; ++h)
-        if (GetObjectType((HGDIOBJ)h) != 0) ++n;
-    return n;
-}
-
 class MenuBarFixture : public ::testing::Test {
 protected:
     HostWnd host;
@@ -518,9 +511,9 @@ TEST_F(MenuBarFixture, OpeningAndPaintingLeaveNoGdiObjectsBehind) {
     };
     cycle(0);  // the system caches what the first paint needs
     cycle(1);
-    int before = CountGdiObjects();
+    int before = LiveGdiObjects();
     for (int i = 0; i < 20; ++i) cycle(i);
-    EXPECT_EQ(before, CountGdiObjects());
+    EXPECT_EQ(before, LiveGdiObjects());
 }
 
 // A skin of our own: the bar's bitmap, its text colour and the popup font.

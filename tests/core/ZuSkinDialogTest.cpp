@@ -135,13 +135,6 @@ END_MESSAGE_MAP()
 
 COLORREF PixelColour(int x, int y) { return RGB(x * 7 % 256, y * 7 % 256, 99); }
 
-int LiveGdiObjects() {
-    int count = 0;
-    for (UINT_PTR h = 1; h <= 0xFFFF; ++h)
-        if (GetObjectType((HGDIOBJ)h)) ++count;
-    return count;
-}
-
 struct SizingSeam {
     struct Call {
         bool hasNew, hasOld;

@@ -1,0 +1,268 @@
+// The skinned frame at 1024 x 768 with title bar, menu bar and twenty skinned buttons:
+// milliseconds per full repaint against the same dialog unskinned, and per skin switch.
+// Prints its figures; asserts nothing.
+#include <ZuSkinMgr.h>
+#include <ZuAppPref.h>
+#include <ZuSkinDialog.h>
+#include <ZuButton.h>
+#include "BenchClock.h"
+#include <stdio.h>
+#include <string>
+#include <vector>
+
+namespace {
+
+const int kButtons = 20;
+const WORD kFirstButton = 1001;  // the menu bar holds control identifier 1
+const int kFrames = 50;
+const int kSwitches = 50;
+const int kRounds = 3;
+const wchar_t* const kSkinNames[2] = {L"A", L"B"};
+const wchar_t* const kSkinFiles[] = {L"skin.ini", L"TitleBar.bmp", L"SysMenu.bmp", L"menubar.bmp", L"button.bmp",
+                                     L"background.bmp"};
+
+// An in-memory dialog template with a caption, a thick frame and four rows of push buttons.
+std::vector<BYTE> FrameTemplate() {
+    std::vector<BYTE> bytes;
+    auto put = [&](const void* p, size_t n) {
+        const BYTE* b = static_cast<const BYTE*>(p);
+        bytes.insert(bytes.end(), b, b + n);
+    };
+    auto word = [&](WORD w) { put(&w, 2); };
+    auto text = [&](const wchar_t* s) { put(s, (wcslen(s) + 1) * 2); };
+    DLGTEMPLATE t = {};
+    t.style = WS_POPUP | WS_VISIBLE | WS_CAPTION | WS_THICKFRAME | WS_SYSMENU | DS_SETFONT;
+    t.cdit = kButtons;
+    t.cx = 680;
+    t.cy = 470;
+    put(&t, sizeof t);
+    word(0), word(0);
+    text(L"Frame benchmark");
+    word(8);
+    text(L"MS Shell Dlg");
+    for (int i = 0; i < kButtons; ++i) {
+        while (bytes.size() % 4) bytes.push_back(0);
+        DLGITEMTEMPLATE item = {};
+        item.style = WS_CHILD | WS_VISIBLE | BS_PUSHBUTTON;
+        item.x = (short)(20 + (i % 4) * 150);
+        item.y = (short)(60 + (i / 4) * 60);
+        item.cx = 80;
+        item.cy = 20;
+        item.id = (WORD)(kFirstButton + i);
+        put(&item, sizeof item);
+        word(0xFFFF), word(0x80);
+        wchar_t caption[32];
+        swprintf(caption, 32, L"Button %d", i + 1);
+        text(caption);
+        word(0);
+    }
+    return bytes;
+}
+
+HMENU BuildMenu() {
+    HMENU file = CreatePopupMenu();
+    AppendMenuW(file, MF_STRING, 101, L"&Open");
+    AppendMenuW(file, MF_STRING, 102, L"&Save");
+    HMENU edit = CreatePopupMenu();
+    AppendMenuW(edit, MF_STRING, 201, L"Cu&t");
+    HMENU bar = CreateMenu();
+    AppendMenuW(bar, MF_POPUP, (UINT_PTR)file, L"&File");
+    AppendMenuW(bar, MF_POPUP, (UINT_PTR)edit, L"&Edit");
+    AppendMenuW(bar, MF_STRING, 400, L"&Help");
+    return bar;
+}
+
+// The skinned host: re-skins its buttons and menu fonts on every skin load.
+class FrameDialog : public ZuSkinDialog {
+public:
+    ZuButton buttons[kButtons];
+
+    BOOL OnInitDialog() override {
+        ZuSkinDialog::OnInitDialog();
+        for (int i = 0; i < kButtons; ++i) buttons[i].SubclassDlgItem(kFirstButton + i, this);
+        SetMenuBar(0);
+        GetMenuBar()->GetMenu()->Attach(BuildMenu());
+        LoadSkin(g_skinMgr.GetCurrentSkinPath());
+        return TRUE;
+    }
+    int LoadSkin(const wchar_t* skinFolder) override {
+        int result = ZuSkinDialog::LoadSkin(skinFolder);
+        if (GetMenuBar()->GetMenu()->GetSafeHmenu()) GetMenuBar()->RecalcCalcItemWidth(3, 18, 4, 2, 2);
+        for (ZuButton& button : buttons)
+            if (button.GetSafeHwnd()) LoadButtonSkin(button, L"button.bmp", TRUE, RGB(255, 0, 255));
+        return result;
+    }
+};
+
+bool WriteBytes(const CString& path, const std::string& bytes) {
+    HANDLE h = CreateFileW(path, GENERIC_WRITE, 0, NULL, CREATE_ALWAYS, 0, NULL);
+    if (h == INVALID_HANDLE_VALUE) return false;
+    DWORD put = 0;
+    BOOL ok = WriteFile(h, bytes.data(), (DWORD)bytes.size(), &put, NULL);
+    CloseHandle(h);
+    return ok && put == bytes.size();
+}
+
+// A 24-bit bottom-up ".bmp" whose every column and row has its own shade.
+std::string Bitmap(int w, int h, COLORREF base) {
+    const int line = (w * 3 + 3) & ~3;
+    std::string b("BM", 2);
+    auto put32 = [&](uint32_t v) { b.append(reinterpret_cast<const char*>(&v), 4); };
+    auto put16 = [&](uint16_t v) { b.append(reinterpret_cast<const char*>(&v), 2); };
+    put32(54 + line * h), put16(0), put16(0), put32(54);
+    put32(40), put32(w), put32(h), put16(1), put16(24), put32(0), put32(line * h);
+    put32(2835), put32(2835), put32(0), put32(0);
+    for (int y = h - 1; y >= 0; --y) {
+        std::string row;
+        for (int x = 0; x < w; ++x)
+            row += std::string{(char)((GetBValue(base) + y) & 0xFF), (char)((GetGValue(base) + 2 * y) & 0xFF),
+                               (char)((GetRValue(base) + 3 * x) & 0xFF)};
+        row.resize(line, '\0');
+        b += row;
+    }
+    return b;
+}
+
+bool WriteSkin(const CString& folder, const wchar_t* name, COLORREF base, int titleHeight) {
+    CreateDirectoryW(folder, NULL);
+    char ini[1024];
+    snprintf(ini, sizeof ini,
+             "[Main]\nName=%ls\nBackground=background.bmp\nBgMode=0\nBgHSplitter=20\nBgVSplitter=20\n"
+             "BorderWidth=2\nMenuBarAlignment=2\nButtonTextColor_Up=0x203040\n"
+             "[Caption]\nTitleBarImage=TitleBar.bmp\nBgHSplitter=12\nBgVSplitter=30\nTextOffset=28\n"
+             "TextColor=0xFFFFFF\nFontName=Tahoma\nFontSize=90\nFontWeight=700\n"
+             "[Menu]\nAutoWidth=1\nItemLeft=4\nItemHeight=18\nBgVSplitter=10\nTextColor=0x102030\n"
+             "FontName=Tahoma\nFontSize=90\n[PopupMenu]\nFontName=Tahoma\nFontSize=90\n",
+             name);
+    return WriteBytes(folder + L"\\skin.ini", ini) &&
+           WriteBytes(folder + L"\\TitleBar.bmp", Bitmap(80, titleHeight, base)) &&
+           WriteBytes(folder + L"\\SysMenu.bmp", Bitmap(64, 42, base)) &&
+           WriteBytes(folder + L"\\menubar.bmp", Bitmap(60, 24, base)) &&
+           WriteBytes(folder + L"\\button.bmp", Bitmap(120, 4 * 30, base)) &&
+           WriteBytes(folder + L"\\background.bmp", Bitmap(64, 64, base));
+}
+
+// Removes what the run left in its folder.
+void RemoveSkins(const CString& root) {
+    for (const wchar_t* skin : kSkinNames) {
+        CString folder = root + L"\\Skin\\" + skin;
+        for (const wchar_t* file : kSkinFiles) DeleteFileW(folder + L"\\" + file);
+        RemoveDirectoryW(folder);
+    }
+    RemoveDirectoryW(root + L"\\Skin");
+    DeleteFileW(root + L"\\lang_miss.txt");  // the untranslated dialog's miss report
+    RemoveDirectoryW(root);
+}
+
+void Pump() {
+    MSG msg;
+    while (PeekMessageW(&msg, NULL, 0, 0, PM_REMOVE)) {
+        TranslateMessage(&msg);
+        DispatchMessageW(&msg);
+    }
+}
+
+const UINT kFullRepaint = RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW;
+
+// Milliseconds per repaint of the window (by default with all its children).
+double RepaintMs(CWnd& wnd, UINT flags = kFullRepaint) {
+    wnd.RedrawWindow(NULL, NULL, flags);  // warm-up
+    GdiFlush();
+    double start = Now();
+    for (int i = 0; i < kFrames; ++i) {
+        wnd.RedrawWindow(NULL, NULL, flags);
+        GdiFlush();
+    }
+    return (Now() - start) * 1000.0 / kFrames;
+}
+
+struct SwitchTimes {
+    double total, load, paint;  // milliseconds per switch
+};
+
+// From making the other skin current until every window has repainted, and the
+// share of loading and of painting in it.
+SwitchTimes SwitchMs(CWnd& wnd) {
+    double load = 0, paint = 0;
+    for (int i = 0; i < kSwitches; ++i) {
+        double start = Now();
+        g_skinMgr.LoadSkin(kSkinNames[(i + 1) % 2]);
+        double loaded = Now();
+        wnd.RedrawWindow(NULL, NULL, RDW_UPDATENOW | RDW_ALLCHILDREN);
+        GdiFlush();
+        load += loaded - start;
+        paint += Now() - loaded;
+    }
+    return {(load + paint) * 1000.0 / kSwitches, load * 1000.0 / kSwitches, paint * 1000.0 / kSwitches};
+}
+
+}  // namespace
+
+int main() {
+    wchar_t temp[MAX_PATH];
+    GetTempPathW(MAX_PATH, temp);
+    CString root;
+    root.Format(L"%sorvale_bench_skinframe_%lu", temp, GetCurrentProcessId());
+    CreateDirectoryW(root, NULL);
+    CreateDirectoryW(root + L"\\Skin", NULL);
+    SetCurrentDirectoryW(root);  // before anything asks for the application folder
+    g_skinMgr.SetSkinLibPath(g_pref.GetAppDir() + L"\\Skin");
+    if (!WriteSkin(root + L"\\Skin\\A", kSkinNames[0], RGB(0, 60, 200), 30) ||
+        !WriteSkin(root + L"\\Skin\\B", kSkinNames[1], RGB(200, 90, 0), 26) || !g_skinMgr.LoadSkin(kSkinNames[0])) {
+        printf("could not write or load the benchmark skins under %ls\n", root.GetString());
+        fflush(stdout);
+        RemoveSkins(root);
+        return 1;
+    }
+
+    std::vector<BYTE> bytes = FrameTemplate();
+    LPCDLGTEMPLATE tmpl = reinterpret_cast<LPCDLGTEMPLATE>(bytes.data());
+    int result = 0;
+    {
+        CDialog plain;
+        FrameDialog skinned;
+        if (!plain.CreateIndirect(tmpl, NULL) || !skinned.CreateIndirect(tmpl, NULL)) {
+            printf("could not create the dialogs\n");
+            fflush(stdout);
+            result = 1;
+        } else {
+            g_skinMgr.AddItem(&skinned);
+            plain.MoveWindow(0, 0, 1024, 768);
+            skinned.MoveWindow(0, 0, 1024, 768);
+            Pump();
+            double plainMs = 1e9, skinnedMs = 1e9, backgroundMs = 1e9;
+            SwitchTimes best = {1e9, 0, 0};
+            for (int round = 0; round < kRounds; ++round) {
+                skinned.ShowWindow(SW_HIDE);
+                plain.ShowWindow(SW_SHOW);
+                Pump();
+                double p = RepaintMs(plain);
+                plain.ShowWindow(SW_HIDE);
+                skinned.ShowWindow(SW_SHOW);
+                Pump();
+                double s = RepaintMs(skinned);
+                double b = RepaintMs(skinned, RDW_INVALIDATE | RDW_ERASE | RDW_NOCHILDREN | RDW_UPDATENOW);
+                SwitchTimes w = SwitchMs(skinned);
+                if (p < plainMs) plainMs = p;
+                if (s < skinnedMs) skinnedMs = s;
+                if (b < backgroundMs) backgroundMs = b;
+                if (w.total < best.total) best = w;
+            }
+            printf("1024x768 frame, title bar, menu bar, %d buttons (best of %d rounds):\n", kButtons, kRounds);
+            printf("  full repaint, system-drawn dialog: %8.3f ms/frame (baseline)\n", plainMs);
+            printf("  full repaint, skinned dialog:      %8.3f ms/frame  ratio %.2f\n", skinnedMs,
+                   plainMs > 0 ? skinnedMs / plainMs : 0.0);
+            printf("    of which the dialog alone, no children: %.3f ms\n", backgroundMs);
+            printf("  skin switch until repainted:       %8.3f ms  (target < 16: %s)\n", best.total,
+                   best.total < 16.0 ? "met" : "missed");
+            printf("    of which loading %.3f ms, painting %.3f ms\n", best.load, best.paint);
+            fflush(stdout);
+        }
+        g_skinMgr.RemoveItem(&skinned);
+        if (skinned.CWnd::GetSafeHwnd()) skinned.DestroyWindow();
+        if (plain.GetSafeHwnd()) plain.DestroyWindow();
+    }
+    SetCurrentDirectoryW(temp);
+    RemoveSkins(root);
+    return result;
+}
