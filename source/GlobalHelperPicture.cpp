@@ -204,6 +204,17 @@ HBITMAP GlobalHelper::LoadBitmapPic(const wchar_t* path) {
     if (!path || !*path) return NULL;
     std::string data;
     if (!ReadPictureData(NULL, path, data) || !IsPlausibleBmp(data)) return NULL;
+    // The common case, an uncompressed file with a BITMAPINFOHEADER, is made into a
+    // screen-compatible bitmap straight from the bytes already read, as the system's
+    // loader would; the other layouts go to the system's loader.
+    if (Le32(data, 14) == sizeof(BITMAPINFOHEADER) && Le32(data, 30) == BI_RGB) {
+        const BITMAPINFO* info = reinterpret_cast<const BITMAPINFO*>(data.data() + 14);
+        const void* bits = data.data() + Le32(data, 10);
+        HDC screen = GetDC(NULL);
+        HBITMAP bitmap = CreateDIBitmap(screen, &info->bmiHeader, CBM_INIT, bits, info, DIB_RGB_COLORS);
+        ReleaseDC(NULL, screen);
+        if (bitmap) return bitmap;
+    }
     return (HBITMAP)LoadImageW(NULL, path, IMAGE_BITMAP, 0, 0, LR_LOADFROMFILE);
 }
 
