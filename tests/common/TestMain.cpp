@@ -2,6 +2,8 @@
 #include "TestSupport.h"
 #include <gtest/gtest.h>
 #include <shellapi.h>
+#include <algorithm>
+#include <climits>
 
 RegistrySandbox::RegistrySandbox() {
     wchar_t name[96];
@@ -76,6 +78,58 @@ bool WriteUtf16File(const wchar_t* path, const std::wstring& text, bool withBom)
 }
 
 bool FileExists(const wchar_t* path) { return GetFileAttributesW(path) != INVALID_FILE_ATTRIBUTES; }
+
+Surface::Surface(int width, int height, COLORREF fill) : m_w(width), m_h(height) {
+    BITMAPINFO bi = {};
+    bi.bmiHeader.biSize = sizeof bi.bmiHeader;
+    bi.bmiHeader.biWidth = width;
+    bi.bmiHeader.biHeight = -height;
+    bi.bmiHeader.biPlanes = 1;
+    bi.bmiHeader.biBitCount = 32;
+    m_dib = CreateDIBSection(NULL, &bi, DIB_RGB_COLORS, (void**)&m_bits, NULL, 0);
+    m_dc.CreateCompatibleDC(NULL);
+    m_old = ::SelectObject(m_dc.GetSafeHdc(), m_dib);
+    const DWORD value = ((DWORD)GetRValue(fill) << 16) | ((DWORD)GetGValue(fill) << 8) | GetBValue(fill);
+    for (int i = 0; i < width * height; ++i) m_bits[i] = value;
+}
+
+Surface::~Surface() {
+    ::SelectObject(m_dc.GetSafeHdc(), m_old);
+    DeleteObject(m_dib);
+}
+
+COLORREF Surface::At(int x, int y) {
+    GdiFlush();
+    DWORD v = m_bits[y * m_w + x];
+    return RGB((v >> 16) & 0xFF, (v >> 8) & 0xFF, v & 0xFF);
+}
+
+int Surface::Count(COLORREF colour) {
+    int n = 0;
+    for (int y = 0; y < m_h; ++y)
+        for (int x = 0; x < m_w; ++x) n += At(x, y) == colour;
+    return n;
+}
+
+CRect Surface::Bounds(COLORREF colour) {
+    CRect box(INT_MAX, INT_MAX, INT_MIN, INT_MIN);
+    bool any = false;
+    for (int y = 0; y < m_h; ++y)
+        for (int x = 0; x < m_w; ++x)
+            if (At(x, y) == colour) {
+                any = true;
+                box.left = std::min<LONG>(box.left, x);
+                box.top = std::min<LONG>(box.top, y);
+                box.right = std::max<LONG>(box.right, x + 1);
+                box.bottom = std::max<LONG>(box.bottom, y + 1);
+            }
+    return any ? box : CRect(0, 0, 0, 0);
+}
+
+bool Surface::SameAs(Surface& other) {
+    GdiFlush();
+    return m_w == other.m_w && m_h == other.m_h && memcmp(m_bits, other.m_bits, (size_t)m_w * m_h * 4) == 0;
+}
 
 int LiveGdiObjects() {
     int count = 0;

@@ -2,7 +2,7 @@
 // scratch folder, and file helpers.
 #pragma once
 
-#include <afx.h>
+#include <afxwin.h>
 #include <functional>
 #include <string>
 #include <vector>
@@ -38,6 +38,31 @@ bool WriteFileBytes(const wchar_t* path, const std::string& bytes);
 // Writes text as UTF-16 little-endian with a byte-order mark.
 bool WriteUtf16File(const wchar_t* path, const std::wstring& text, bool withBom = true);
 bool FileExists(const wchar_t* path);
+// A 32-bit top-down memory surface to paint on and read back, filled with one colour
+// to start (by default a marker colour no painter uses).
+class Surface {
+public:
+    Surface(int width, int height, COLORREF fill = RGB(0xAB, 0xCD, 0xEF));
+    ~Surface();
+    CDC* DC() { return &m_dc; }
+    CDC* dc() { return &m_dc; }
+    COLORREF At(int x, int y);
+    COLORREF Pixel(int x, int y) { return At(x, y); }
+    // How many pixels have the colour, and the smallest rectangle holding them.
+    int Count(COLORREF colour);
+    CRect Bounds(COLORREF colour);
+    bool SameAs(Surface& other);
+    int w() const { return m_w; }
+    int h() const { return m_h; }
+
+private:
+    int m_w, m_h;
+    CDC m_dc;
+    HBITMAP m_dib = NULL;
+    DWORD* m_bits = nullptr;
+    HGDIOBJ m_old = NULL;
+};
+
 // The live GDI objects of the process. GetGuiResources returns 0 under Wine, but
 // GetObjectType accepts a handle whose high word is zero as any generation.
 int LiveGdiObjects();

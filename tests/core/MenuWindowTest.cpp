@@ -219,39 +219,6 @@ TEST_F(PopupFixture, KeyboardWalksThePopupChain) {
     EXPECT_FALSE(popup.RelayKeyDown(VK_DOWN, 1, 0));  // hidden: nothing used
 }
 
-// A 32-bit surface to paint the popup on.
-class Surface {
-public:
-    Surface(int w, int h) : m_w(w) {
-        BITMAPINFO bi = {};
-        bi.bmiHeader.biSize = sizeof bi.bmiHeader;
-        bi.bmiHeader.biWidth = w;
-        bi.bmiHeader.biHeight = -h;
-        bi.bmiHeader.biPlanes = 1;
-        bi.bmiHeader.biBitCount = 32;
-        m_dib = CreateDIBSection(NULL, &bi, DIB_RGB_COLORS, (void**)&m_bits, NULL, 0);
-        m_dc.CreateCompatibleDC(NULL);
-        m_old = ::SelectObject(m_dc.GetSafeHdc(), m_dib);
-    }
-    ~Surface() {
-        ::SelectObject(m_dc.GetSafeHdc(), m_old);
-        DeleteObject(m_dib);
-    }
-    CDC* DC() { return &m_dc; }
-    COLORREF At(int x, int y) {
-        GdiFlush();
-        DWORD v = m_bits[y * m_w + x];
-        return RGB((v >> 16) & 0xFF, (v >> 8) & 0xFF, v & 0xFF);
-    }
-
-private:
-    int m_w;
-    CDC m_dc;
-    HBITMAP m_dib = NULL;
-    DWORD* m_bits = nullptr;
-    HGDIOBJ m_old = NULL;
-};
-
 TEST_F(PopupFixture, PaintsFrameSelectionSeparatorAndCheckBox) {
     ZuMenuBar master;
     master.m_crDark = RGB(0, 0, 0x90);
@@ -259,7 +226,7 @@ TEST_F(PopupFixture, PaintsFrameSelectionSeparatorAndCheckBox) {
     int w = 0, h = 0;
     popup.MeasureMenu(&w, &h);
     CRect client(0, 0, w, h);
-    Surface s(w, h);
+    Surface s(w, h, RGB(0, 0, 0));
     popup.m_nSelection = ROW_ONE;
     popup.DrawBackground(s.DC(), client);
     EXPECT_EQ(RGB(0, 0, 0x90), s.At(0, 0));
@@ -314,7 +281,7 @@ TEST_F(PopupFixture, BitmapsTileTheBodyTheSelectionAndTheCheckBox) {
     int w = 0, h = 0;
     popup.MeasureMenu(&w, &h);
     CRect client(0, 0, w, h);
-    Surface s(w, h);
+    Surface s(w, h, RGB(0, 0, 0));
     popup.DrawBackground(s.DC(), client);
     EXPECT_EQ(Coordinate(1, 5), s.At(9, 5));
     EXPECT_EQ(Coordinate((w - 2) % 8, 3), s.At(w - 2, 11));  // the last column, inside the frame
@@ -369,7 +336,7 @@ TEST_F(PopupFixture, CommandIconsShowBesideUncheckedItems) {
     popup.SetMaster(&master);
     int w = 0, h = 0;
     popup.MeasureMenu(&w, &h);
-    Surface s(w, h);
+    Surface s(w, h, RGB(0, 0, 0));
     popup.DrawItems(s.DC(), CRect(0, 0, w, h));
     const CRect one(popup.m_itemRects[ROW_ONE]), two(popup.m_itemRects[ROW_TWO]);
     const int oneMid = one.top + one.Height() / 2, twoMid = two.top + two.Height() / 2;

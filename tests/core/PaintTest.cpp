@@ -22,40 +22,6 @@ HBITMAP CoordinateBitmap(int w, int h) {
     return bmp;
 }
 
-// A 32-bit memory surface to paint on, pre-filled with a marker colour.
-class Surface {
-public:
-    Surface(int w, int h) : m_w(w), m_h(h) {
-        BITMAPINFO bi = {};
-        bi.bmiHeader.biSize = sizeof bi.bmiHeader;
-        bi.bmiHeader.biWidth = w;
-        bi.bmiHeader.biHeight = -h;
-        bi.bmiHeader.biPlanes = 1;
-        bi.bmiHeader.biBitCount = 32;
-        m_dib = CreateDIBSection(NULL, &bi, DIB_RGB_COLORS, (void**)&m_bits, NULL, 0);
-        m_dc.CreateCompatibleDC(NULL);
-        m_old = ::SelectObject(m_dc.GetSafeHdc(), m_dib);
-        for (int i = 0; i < w * h; ++i) m_bits[i] = 0x00ABCDEF;
-    }
-    ~Surface() {
-        ::SelectObject(m_dc.GetSafeHdc(), m_old);
-        DeleteObject(m_dib);
-    }
-    CDC* DC() { return &m_dc; }
-    COLORREF At(int x, int y) {
-        GdiFlush();
-        DWORD v = m_bits[y * m_w + x];
-        return RGB((v >> 16) & 0xFF, (v >> 8) & 0xFF, v & 0xFF);
-    }
-
-private:
-    int m_w, m_h;
-    CDC m_dc;
-    HBITMAP m_dib = NULL;
-    DWORD* m_bits = nullptr;
-    HGDIOBJ m_old = NULL;
-};
-
 // The nine-part stretch done the long way: one copy per stretched column and row.
 void ReferenceFillExtRect(HDC target, const RECT& rc, HBITMAP bmp, int sy, int sx) {
     BITMAP bm;

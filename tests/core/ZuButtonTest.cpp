@@ -20,59 +20,6 @@ COLORREF SkinPixel(int x, int y) {
     return RGB(x * 4, y * 2, 0x40);
 }
 
-// A 32-bit memory surface, pre-filled with the marker colour.
-class Surface {
-public:
-    Surface(int w, int h) : m_w(w), m_h(h) {
-        BITMAPINFO bi = {};
-        bi.bmiHeader.biSize = sizeof bi.bmiHeader;
-        bi.bmiHeader.biWidth = w;
-        bi.bmiHeader.biHeight = -h;
-        bi.bmiHeader.biPlanes = 1;
-        bi.bmiHeader.biBitCount = 32;
-        m_dib = CreateDIBSection(NULL, &bi, DIB_RGB_COLORS, (void**)&m_bits, NULL, 0);
-        m_dc.CreateCompatibleDC(NULL);
-        m_old = ::SelectObject(m_dc.GetSafeHdc(), m_dib);
-        for (int i = 0; i < w * h; ++i) m_bits[i] = 0x00ABCDEF;
-    }
-    ~Surface() {
-        ::SelectObject(m_dc.GetSafeHdc(), m_old);
-        DeleteObject(m_dib);
-    }
-    CDC* DC() { return &m_dc; }
-    COLORREF At(int x, int y) {
-        GdiFlush();
-        DWORD v = m_bits[y * m_w + x];
-        return RGB((v >> 16) & 0xFF, (v >> 8) & 0xFF, v & 0xFF);
-    }
-    int Count(COLORREF c) {
-        int n = 0;
-        for (int y = 0; y < m_h; ++y)
-            for (int x = 0; x < m_w; ++x) n += At(x, y) == c;
-        return n;
-    }
-    // Bounding box of the pixels of that colour (empty when there are none).
-    CRect Bounds(COLORREF c) {
-        int left = m_w, top = m_h, right = 0, bottom = 0;
-        for (int y = 0; y < m_h; ++y)
-            for (int x = 0; x < m_w; ++x)
-                if (At(x, y) == c) {
-                    left = std::min(left, x);
-                    top = std::min(top, y);
-                    right = std::max(right, x + 1);
-                    bottom = std::max(bottom, y + 1);
-                }
-        return right ? CRect(left, top, right, bottom) : CRect();
-    }
-
-private:
-    int m_w, m_h;
-    CDC m_dc;
-    HBITMAP m_dib = NULL;
-    DWORD* m_bits = nullptr;
-    HGDIOBJ m_old = NULL;
-};
-
 // The dialog stand-in: records what its children tell it and optionally answers
 // the font query.
 class ParentWnd : public CWnd {

@@ -388,50 +388,12 @@ TEST_F(MenuBarFixture, PressOnAnEmptyPartDragsTheDialog) {
     EXPECT_FALSE(bar.m_bDragging);
 }
 
-// A 32-bit surface to paint the bar on.
-class Surface {
-public:
-    Surface(int w, int h) : m_w(w) {
-        BITMAPINFO bi = {};
-        bi.bmiHeader.biSize = sizeof bi.bmiHeader;
-        bi.bmiHeader.biWidth = w;
-        bi.bmiHeader.biHeight = -h;
-        bi.bmiHeader.biPlanes = 1;
-        bi.bmiHeader.biBitCount = 32;
-        m_dib = CreateDIBSection(NULL, &bi, DIB_RGB_COLORS, (void**)&m_bits, NULL, 0);
-        m_dc.CreateCompatibleDC(NULL);
-        m_old = ::SelectObject(m_dc.GetSafeHdc(), m_dib);
-        m_count = w * h;
-    }
-    ~Surface() {
-        ::SelectObject(m_dc.GetSafeHdc(), m_old);
-        DeleteObject(m_dib);
-    }
-    CDC* DC() { return &m_dc; }
-    COLORREF At(int x, int y) {
-        GdiFlush();
-        DWORD v = m_bits[y * m_w + x];
-        return RGB((v >> 16) & 0xFF, (v >> 8) & 0xFF, v & 0xFF);
-    }
-    bool SameAs(Surface& other) {
-        GdiFlush();
-        return memcmp(m_bits, other.m_bits, m_count * 4) == 0;
-    }
-
-private:
-    int m_w, m_count = 0;
-    CDC m_dc;
-    HBITMAP m_dib = NULL;
-    DWORD* m_bits = nullptr;
-    HGDIOBJ m_old = NULL;
-};
-
 TEST_F(MenuBarFixture, HotItemIsFramedOrFilledByDisplayMode) {
     CRect client(0, 0, 400, 24);
     bar.m_nHotItem = 1;
     bar.m_nOpenState = 1;
     CRect p(bar.m_posRects[1]);
-    Surface s(400, 24);
+    Surface s(400, 24, RGB(0, 0, 0));
     bar.DrawMenu(s.DC(), client);
     EXPECT_EQ(::GetSysColor(COLOR_3DHILIGHT), s.At(0, 0));
     EXPECT_EQ(RGB(0x5A, 0x5A, 0x5A), s.At(p.left, p.top + 1));
@@ -445,7 +407,7 @@ TEST_F(MenuBarFixture, HotItemIsFramedOrFilledByDisplayMode) {
     bar.SetMenuItemPos(5, bar.m_measuredRects[5]);
     bar.m_nHotItem = 5;
     bar.m_nOpenState = 0;
-    Surface plain(400, 24);
+    Surface plain(400, 24, RGB(0, 0, 0));
     bar.DrawMenu(s.DC(), client);
     bar.m_nHotItem = -1;
     bar.DrawMenu(plain.DC(), client);
@@ -479,7 +441,7 @@ TEST_F(MenuBarFixture, TitleEndsTwoPixelsLeftOfTheWindowCommandsOrStartsAtFourTh
         s.DC()->SelectObject(old);
     };
     bar.SetTitleFont(&titleFont);
-    Surface drawn(400, 24), expected(400, 24);
+    Surface drawn(400, 24, RGB(0, 0, 0)), expected(400, 24, RGB(0, 0, 0));
     bar.SetTitle(title);
     bar.DrawMenu(drawn.DC(), client);
     CDC measure;
@@ -539,7 +501,7 @@ protected:
 
 TEST_F(MenuBarSkinFixture, PaintsTheSkinBitmapAndTheSkinsTextColour) {
     EXPECT_EQ(CSize(40, 24), bar.GetMenuBarSize());
-    Surface s(400, 24);
+    Surface s(400, 24, RGB(0, 0, 0));
     bar.DrawMenu(s.DC(), CRect(0, 0, 400, 24));
     EXPECT_EQ(Column(0, 0), s.At(0, 0));
     EXPECT_EQ(Column(39, 0), s.At(399, 0));

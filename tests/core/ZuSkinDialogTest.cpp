@@ -62,39 +62,6 @@ private:
     int m_items = 0;
 };
 
-class Surface {
-public:
-    Surface(int w, int h, COLORREF fill = RGB(1, 2, 3)) : m_w(w) {
-        BITMAPINFO bi = {};
-        bi.bmiHeader.biSize = sizeof(bi.bmiHeader);
-        bi.bmiHeader.biWidth = w;
-        bi.bmiHeader.biHeight = -h;
-        bi.bmiHeader.biPlanes = 1;
-        bi.bmiHeader.biBitCount = 32;
-        m_dc.CreateCompatibleDC(NULL);
-        m_bitmap = CreateDIBSection(m_dc, &bi, DIB_RGB_COLORS, (void**)&m_bits, NULL, 0);
-        m_old = SelectObject(m_dc, m_bitmap);
-        m_dc.FillSolidRect(0, 0, w, h, fill);
-    }
-    ~Surface() {
-        SelectObject(m_dc, m_old);
-        DeleteObject(m_bitmap);
-    }
-    CDC* dc() { return &m_dc; }
-    COLORREF Pixel(int x, int y) {
-        GdiFlush();
-        DWORD v = m_bits[y * m_w + x];
-        return RGB((v >> 16) & 0xFF, (v >> 8) & 0xFF, v & 0xFF);
-    }
-
-private:
-    int m_w;
-    CDC m_dc;
-    HBITMAP m_bitmap;
-    HGDIOBJ m_old;
-    DWORD* m_bits = nullptr;
-};
-
 class TestDialog : public ZuSkinDialog {
 public:
     BOOL moving = FALSE;
@@ -251,7 +218,7 @@ TEST_F(SkinDialogFixture, BackgroundFollowsBgModeAndTheFillColour) {
     Make();
     for (const Case& c : cases) {
         UseSkin(c.keys);
-        Surface s(400, 300);
+        Surface s(400, 300, RGB(1, 2, 3));
         EXPECT_TRUE(m_dlg.SendMessage(WM_ERASEBKGND, (WPARAM)s.dc()->GetSafeHdc()));
         for (auto& [at, colour] : c.expect) EXPECT_EQ(colour, s.Pixel(at.x, at.y)) << c.keys << " at " << at.x << "," << at.y;
     }
@@ -631,7 +598,7 @@ TEST_F(SkinDialogFixture, RepeatedSkinLoadsAndPaintsReleaseEveryGdiObject) {
         m_dlg.LoadSkin(g_skinMgr.GetCurrentSkinPath());
         CRect from(0, 0, 400, 300);
         m_dlg.DrawBackground(backdrop.dc()->GetSafeHdc(), &from, 0);
-        Surface s(400, 300);
+        Surface s(400, 300, RGB(1, 2, 3));
         m_dlg.SendMessage(WM_ERASEBKGND, (WPARAM)s.dc()->GetSafeHdc());
         m_dlg.CreateFontW(font, L"Caption");
         m_dlg.RedrawWindow(NULL, NULL, RDW_INVALIDATE | RDW_UPDATENOW | RDW_ERASE | RDW_ALLCHILDREN);
@@ -641,7 +608,7 @@ TEST_F(SkinDialogFixture, RepeatedSkinLoadsAndPaintsReleaseEveryGdiObject) {
     for (int i = 0; i < 15; ++i) round();
     EXPECT_EQ(before, LiveGdiObjects());
     ASSERT_NE((HDC)NULL, m_dlg.GetBackgroundDC());
-    Surface s(400, 300);
+    Surface s(400, 300, RGB(1, 2, 3));
     m_dlg.SendMessage(WM_ERASEBKGND, (WPARAM)s.dc()->GetSafeHdc());
     EXPECT_EQ(RGB(5, 6, 7), s.Pixel(100, 100)) << "the copied backdrop is the background";
 }

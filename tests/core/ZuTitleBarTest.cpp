@@ -10,42 +10,6 @@
 
 namespace {
 
-// A 32-bit DIB section to paint into and read back exactly.
-class Surface {
-public:
-    Surface(int w, int h, COLORREF fill = RGB(1, 2, 3)) : m_w(w), m_h(h) {
-        BITMAPINFO bi = {};
-        bi.bmiHeader.biSize = sizeof(bi.bmiHeader);
-        bi.bmiHeader.biWidth = w;
-        bi.bmiHeader.biHeight = -h;
-        bi.bmiHeader.biPlanes = 1;
-        bi.bmiHeader.biBitCount = 32;
-        m_dc.CreateCompatibleDC(NULL);
-        m_bitmap = CreateDIBSection(m_dc, &bi, DIB_RGB_COLORS, (void**)&m_bits, NULL, 0);
-        m_old = SelectObject(m_dc, m_bitmap);
-        m_dc.FillSolidRect(0, 0, w, h, fill);
-    }
-    ~Surface() {
-        SelectObject(m_dc, m_old);
-        DeleteObject(m_bitmap);
-    }
-    CDC* dc() { return &m_dc; }
-    COLORREF Pixel(int x, int y) {
-        GdiFlush();
-        DWORD v = m_bits[y * m_w + x];
-        return RGB((v >> 16) & 0xFF, (v >> 8) & 0xFF, v & 0xFF);
-    }
-    int w() const { return m_w; }
-    int h() const { return m_h; }
-
-private:
-    int m_w, m_h;
-    CDC m_dc;
-    HBITMAP m_bitmap;
-    HGDIOBJ m_old;
-    DWORD* m_bits = nullptr;
-};
-
 // Records what the title bar and the strip send to the dialog, and swallows the
 // commands so that nothing really closes or maximises.
 class RecordingParent : public CWnd {
@@ -144,7 +108,7 @@ TEST_F(TitleBarFixture, ThreePartCaptionTakesEndCapsAndCentreOrStretch) {
         Bitmap(name, c.bitmapWidth, 10, ColumnColour);
         m_bar.SetBitmapFile(name);
         ZuSkinMgr::m_bForOstrel = c.ostrel;
-        Surface s(c.barWidth, 21);
+        Surface s(c.barWidth, 21, RGB(1, 2, 3));
         m_bar.DrawCaption(s.dc(), CRect(0, 0, c.barWidth, 21));
         ZuSkinMgr::m_bForOstrel = 0;
         for (auto [dest, source] : c.destToSource) {
@@ -159,7 +123,7 @@ TEST_F(TitleBarFixture, MissingCaptionBitmapFallsBackAndPaintsCaptionColour) {
     Make();
     EXPECT_STREQ(L"TitleBar.bmp", m_bar.m_strBmpName) << "a named bitmap that is not there";
     EXPECT_EQ(21, m_bar.GetHeight());
-    Surface s(50, 21);
+    Surface s(50, 21, RGB(1, 2, 3));
     m_bar.DrawCaption(s.dc(), CRect(0, 0, 50, 21));
     EXPECT_EQ(GetSysColor(COLOR_ACTIVECAPTION), s.Pixel(25, 10));
 }
@@ -246,7 +210,7 @@ TEST_F(TitleBarFixture, IconIsDrawnOverTheCaptionUnlessSwitchedOff) {
     HICON icon = SolidIcon(RGB(250, 0, 0));
     m_bar.SendMessage(WM_SETICON, ICON_SMALL, (LPARAM)icon);
     {
-        Surface s(300, 21);
+        Surface s(300, 21, RGB(1, 2, 3));
         m_bar.DrawTitleBar(s.dc(), CRect(0, 0, 300, 21));
         EXPECT_EQ(RGB(250, 0, 0), s.Pixel(4, 3)) << "x = IconOffset, y = (21 - 16) / 2 + IconVOffset";
         EXPECT_EQ(RGB(250, 0, 0), s.Pixel(19, 18));
@@ -255,7 +219,7 @@ TEST_F(TitleBarFixture, IconIsDrawnOverTheCaptionUnlessSwitchedOff) {
         EXPECT_EQ(RGB(0, 0, 200), s.Pixel(150, 10));
     }
     UseSkin("[Caption]\nNoText=1\nNoIcon=1\n");
-    Surface s(300, 21);
+    Surface s(300, 21, RGB(1, 2, 3));
     m_bar.DrawTitleBar(s.dc(), CRect(0, 0, 300, 21));
     EXPECT_EQ(RGB(0, 0, 200), s.Pixel(8, 10));
     m_bar.SendMessage(WM_SETICON, ICON_SMALL, 0);
