@@ -15,6 +15,10 @@ typedef BOOL(WINAPI* PFN_LAYEREDATTRIBUTES)(HWND, COLORREF, BYTE, DWORD);
 
 class ORVALE_API MenuWindow : public CWnd {
 public:
+    // The text without its "&" marks; *mnemonic receives the lower-cased character after
+    // the last one (0 when there is none). Shared with the menu bar.
+    static CString StripMnemonic(const CString& text, WCHAR* mnemonic);
+
     MenuWindow();
     // Hides the popup (window and child popups go) before the object goes.
     virtual ~MenuWindow();

@@ -18,8 +18,7 @@ static HINSTANCE LibraryInstance() {
     return module;
 }
 
-// The text without its "&" marks, and the character after the last one.
-static CString StripMnemonic(const CString& text, WCHAR* mnemonic) {
+CString MenuWindow::StripMnemonic(const CString& text, WCHAR* mnemonic) {
     CString plain;
     WCHAR found = 0;
     for (int i = 0; i < text.GetLength(); ++i) {

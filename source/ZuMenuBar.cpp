@@ -18,21 +18,6 @@ PFN_LAYEREDATTRIBUTES ZuMenuBar::m_ClassLayeredFunc = NULL;
 static const int kMaxMenuItems = ZUMENUBAR_MAX_ITEMS - 3;  // the window-command items take three
 static const int kIgnoredMoves = 3;
 
-// The text without its "&" marks, and the character after the last one.
-static CString StripMnemonic(const CString& text, WCHAR* mnemonic) {
-    CString plain;
-    WCHAR found = 0;
-    for (int i = 0; i < text.GetLength(); ++i) {
-        if (text[i] == L'&') {
-            found = (i + 1 < text.GetLength()) ? text[i + 1] : 0;
-            continue;
-        }
-        plain += text[i];
-    }
-    if (mnemonic) *mnemonic = found ? (WCHAR)towlower(found) : 0;
-    return plain;
-}
-
 // 0xRRGGBB as written in skin.ini to a COLORREF.
 static COLORREF FromRgbValue(int value) {
     return RGB((value >> 16) & 0xFF, (value >> 8) & 0xFF, value & 0xFF);
@@ -186,7 +171,7 @@ void ZuMenuBar::UpdateMenuData() {
     if (count > kMaxMenuItems) count = kMaxMenuItems;
     for (int i = 0; i < count; ++i) {
         WCHAR mnemonic = 0;
-        CString text = StripMnemonic(ItemText(i), &mnemonic);
+        CString text = MenuWindow::StripMnemonic(ItemText(i), &mnemonic);
         CSize size = dc.GetTextExtent(text);
         m_measuredRects[i].left = m_posRects[i].left;
         m_measuredRects[i].top = m_posRects[i].top;
