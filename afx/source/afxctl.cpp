@@ -44,13 +44,11 @@ HMENU CMenu::GetSafeHmenu() const { return AfxIsNullObject(this) ? NULL : m_hMen
 
 CMenu* PASCAL CMenu::FromHandle(HMENU hMenu) {
     if (!hMenu) return NULL;
-    AfxWndState* st = AfxGetWndState();
-    if (CMenu* p = st->menuMap.LookupPermanent(hMenu)) return p;
-    if (CMenu* p = st->menuMap.LookupTemporary(hMenu)) return p;
-    CMenu* p = new CMenu;
-    p->m_hMenu = hMenu;
-    st->menuMap.SetTemporary(hMenu, p);
-    return p;
+    return AfxGetWndState()->menuMap.FromHandle(hMenu, [](HMENU h) {
+        CMenu* p = new CMenu;
+        p->m_hMenu = h;
+        return p;
+    });
 }
 
 CMenu* PASCAL CMenu::FromHandlePermanent(HMENU hMenu) {
@@ -63,9 +61,8 @@ void PASCAL CMenu::DeleteTempMap() {
 
 BOOL CMenu::Attach(HMENU hMenu) {
     if (!hMenu || m_hMenu) return FALSE;
-    AfxWndState* st = AfxGetWndState();
     m_hMenu = hMenu;
-    if (!st->menuMap.LookupPermanent(hMenu)) st->menuMap.SetPermanent(hMenu, this);
+    AfxGetWndState()->menuMap.AttachFirst(hMenu, this);
     return TRUE;
 }
 
@@ -178,13 +175,11 @@ HIMAGELIST CImageList::GetSafeHandle() const { return AfxIsNullObject(this) ? NU
 
 CImageList* PASCAL CImageList::FromHandle(HIMAGELIST hImageList) {
     if (!hImageList) return NULL;
-    AfxWndState* st = AfxGetWndState();
-    if (CImageList* p = st->imageListMap.LookupPermanent(hImageList)) return p;
-    if (CImageList* p = st->imageListMap.LookupTemporary(hImageList)) return p;
-    CImageList* p = new CImageList;
-    p->m_hImageList = hImageList;
-    st->imageListMap.SetTemporary(hImageList, p);
-    return p;
+    return AfxGetWndState()->imageListMap.FromHandle(hImageList, [](HIMAGELIST h) {
+        CImageList* p = new CImageList;
+        p->m_hImageList = h;
+        return p;
+    });
 }
 CImageList* PASCAL CImageList::FromHandlePermanent(HIMAGELIST hImageList) {
     return hImageList ? AfxGetWndState()->imageListMap.LookupPermanent(hImageList) : NULL;
@@ -194,9 +189,8 @@ void PASCAL CImageList::DeleteTempMap() {
 }
 BOOL CImageList::Attach(HIMAGELIST hImageList) {
     if (!hImageList || m_hImageList) return FALSE;
-    AfxWndState* st = AfxGetWndState();
     m_hImageList = hImageList;
-    if (!st->imageListMap.LookupPermanent(hImageList)) st->imageListMap.SetPermanent(hImageList, this);
+    AfxGetWndState()->imageListMap.AttachFirst(hImageList, this);
     return TRUE;
 }
 HIMAGELIST CImageList::Detach() {

@@ -67,9 +67,8 @@ void PASCAL CGdiObject::DeleteTempMap() {
 // wrappers; the map keeps the first.
 BOOL CGdiObject::Attach(HGDIOBJ hObject) {
     if (!hObject || m_hObject) return FALSE;
-    AfxWndState* st = AfxGetWndState();
     m_hObject = hObject;
-    if (!st->gdiMap.LookupPermanent(hObject)) st->gdiMap.SetPermanent(hObject, this);
+    AfxGetWndState()->gdiMap.AttachFirst(hObject, this);
     return TRUE;
 }
 
@@ -277,13 +276,11 @@ HDC CDC::GetSafeHdc() const { return AfxIsNullObject(this) ? NULL : m_hDC; }
 
 CDC* PASCAL CDC::FromHandle(HDC hDC) {
     if (!hDC) return NULL;
-    AfxWndState* st = AfxGetWndState();
-    if (CDC* p = st->dcMap.LookupPermanent(hDC)) return p;
-    if (CDC* p = st->dcMap.LookupTemporary(hDC)) return p;
-    CDC* p = new CDC;
-    p->m_hDC = p->m_hAttribDC = hDC;
-    st->dcMap.SetTemporary(hDC, p);
-    return p;
+    return AfxGetWndState()->dcMap.FromHandle(hDC, [](HDC h) {
+        CDC* p = new CDC;
+        p->m_hDC = p->m_hAttribDC = h;
+        return p;
+    });
 }
 
 void PASCAL CDC::DeleteTempMap() {
@@ -294,9 +291,8 @@ void PASCAL CDC::DeleteTempMap() {
 // hold it; the map keeps the first.
 BOOL CDC::Attach(HDC hDC) {
     if (!hDC || m_hDC) return FALSE;
-    AfxWndState* st = AfxGetWndState();
     m_hDC = hDC;
-    if (!st->dcMap.LookupPermanent(hDC)) st->dcMap.SetPermanent(hDC, this);
+    AfxGetWndState()->dcMap.AttachFirst(hDC, this);
     SetAttribDC(m_hDC);
     return TRUE;
 }

@@ -190,13 +190,11 @@ HWND CWnd::GetSafeHwnd() const { return AfxIsNullObject(this) ? NULL : m_hWnd; }
 
 CWnd* PASCAL CWnd::FromHandle(HWND hWnd) {
     if (!hWnd) return NULL;
-    AfxWndState* st = AfxGetWndState();
-    if (CWnd* p = st->wndMap.LookupPermanent(hWnd)) return p;
-    if (CWnd* p = st->wndMap.LookupTemporary(hWnd)) return p;
-    CWnd* p = new CWnd;
-    p->m_hWnd = hWnd;
-    st->wndMap.SetTemporary(hWnd, p);
-    return p;
+    return AfxGetWndState()->wndMap.FromHandle(hWnd, [](HWND h) {
+        CWnd* p = new CWnd;
+        p->m_hWnd = h;
+        return p;
+    });
 }
 
 CWnd* PASCAL CWnd::FromHandlePermanent(HWND hWnd) {

@@ -34,6 +34,21 @@ public:
         if (it != m_permanent.end() && it->second == p) m_permanent.erase(it);
     }
     void SetTemporary(THandle h, TObject* p) { m_temporary[h] = p; }
+    // The wrapper of h: its permanent one, else a temporary one, made by make(h) the
+    // first time it is asked for.
+    template <class Make>
+    TObject* FromHandle(THandle h, Make make) {
+        if (TObject* p = LookupPermanent(h)) return p;
+        if (TObject* p = LookupTemporary(h)) return p;
+        TObject* p = make(h);
+        SetTemporary(h, p);
+        return p;
+    }
+    // Makes p the permanent wrapper of h unless h has one: a shared handle (a stock
+    // object, say) keeps its first wrapper.
+    void AttachFirst(THandle h, TObject* p) {
+        if (!LookupPermanent(h)) SetPermanent(h, p);
+    }
     // Takes the temporary wrapper out without deleting it.
     TObject* TakeTemporary(THandle h) {
         auto it = m_temporary.find(h);
