@@ -6,6 +6,8 @@
 #include <ZuSkinDialog.h>
 #include <ZuButton.h>
 #include "BenchClock.h"
+#include "DialogTemplate.h"
+#include "FrameHost.h"
 #include <stdio.h>
 #include <string>
 #include <vector>
@@ -13,7 +15,7 @@
 namespace {
 
 const int kButtons = 20;
-const WORD kFirstButton = 1001;  // the menu bar holds control identifier 1
+const WORD kFirstButton = kFirstFrameButton;
 const int kFrames = 50;
 const int kSwitches = 50;
 const int kRounds = 3;
@@ -22,77 +24,17 @@ const wchar_t* const kSkinFiles[] = {L"skin.ini", L"TitleBar.bmp", L"SysMenu.bmp
                                      L"background.bmp"};
 
 // An in-memory dialog template with a caption, a thick frame and four rows of push buttons.
-std::vector<BYTE> FrameTemplate() {
-    std::vector<BYTE> bytes;
-    auto put = [&](const void* p, size_t n) {
-        const BYTE* b = static_cast<const BYTE*>(p);
-        bytes.insert(bytes.end(), b, b + n);
-    };
-    auto word = [&](WORD w) { put(&w, 2); };
-    auto text = [&](const wchar_t* s) { put(s, (wcslen(s) + 1) * 2); };
-    DLGTEMPLATE t = {};
-    t.style = WS_POPUP | WS_VISIBLE | WS_CAPTION | WS_THICKFRAME | WS_SYSMENU | DS_SETFONT;
-    t.cdit = kButtons;
-    t.cx = 680;
-    t.cy = 470;
-    put(&t, sizeof t);
-    word(0), word(0);
-    text(L"Frame benchmark");
-    word(8);
-    text(L"MS Shell Dlg");
+// A 1024 x 768-sized frame with kButtons push buttons in four columns.
+DialogTemplate FrameTemplate() {
+    DialogTemplate t(L"Frame benchmark", WS_POPUP | WS_VISIBLE | WS_CAPTION | WS_THICKFRAME | WS_SYSMENU, 0, 680, 470);
     for (int i = 0; i < kButtons; ++i) {
-        while (bytes.size() % 4) bytes.push_back(0);
-        DLGITEMTEMPLATE item = {};
-        item.style = WS_CHILD | WS_VISIBLE | BS_PUSHBUTTON;
-        item.x = (short)(20 + (i % 4) * 150);
-        item.y = (short)(60 + (i / 4) * 60);
-        item.cx = 80;
-        item.cy = 20;
-        item.id = (WORD)(kFirstButton + i);
-        put(&item, sizeof item);
-        word(0xFFFF), word(0x80);
         wchar_t caption[32];
         swprintf(caption, 32, L"Button %d", i + 1);
-        text(caption);
-        word(0);
+        t.Add(0x80, (WORD)(kFirstButton + i), caption, BS_PUSHBUTTON, (short)(20 + (i % 4) * 150),
+              (short)(60 + (i / 4) * 60), 80, 20);
     }
-    return bytes;
+    return t;
 }
-
-HMENU BuildMenu() {
-    HMENU file = CreatePopupMenu();
-    AppendMenuW(file, MF_STRING, 101, L"&Open");
-    AppendMenuW(file, MF_STRING, 102, L"&Save");
-    HMENU edit = CreatePopupMenu();
-    AppendMenuW(edit, MF_STRING, 201, L"Cu&t");
-    HMENU bar = CreateMenu();
-    AppendMenuW(bar, MF_POPUP, (UINT_PTR)file, L"&File");
-    AppendMenuW(bar, MF_POPUP, (UINT_PTR)edit, L"&Edit");
-    AppendMenuW(bar, MF_STRING, 400, L"&Help");
-    return bar;
-}
-
-// The skinned host: re-skins its buttons and menu fonts on every skin load.
-class FrameDialog : public ZuSkinDialog {
-public:
-    ZuButton buttons[kButtons];
-
-    BOOL OnInitDialog() override {
-        ZuSkinDialog::OnInitDialog();
-        for (int i = 0; i < kButtons; ++i) buttons[i].SubclassDlgItem(kFirstButton + i, this);
-        SetMenuBar(0);
-        GetMenuBar()->GetMenu()->Attach(BuildMenu());
-        LoadSkin(g_skinMgr.GetCurrentSkinPath());
-        return TRUE;
-    }
-    int LoadSkin(const wchar_t* skinFolder) override {
-        int result = ZuSkinDialog::LoadSkin(skinFolder);
-        if (GetMenuBar()->GetMenu()->GetSafeHmenu()) GetMenuBar()->RecalcCalcItemWidth(3, 18, 4, 2, 2);
-        for (ZuButton& button : buttons)
-            if (button.GetSafeHwnd()) LoadButtonSkin(button, L"button.bmp", TRUE, RGB(255, 0, 255));
-        return result;
-    }
-};
 
 bool WriteBytes(const CString& path, const std::string& bytes) {
     HANDLE h = CreateFileW(path, GENERIC_WRITE, 0, NULL, CREATE_ALWAYS, 0, NULL);
@@ -215,12 +157,12 @@ int main() {
         return 1;
     }
 
-    std::vector<BYTE> bytes = FrameTemplate();
-    LPCDLGTEMPLATE tmpl = reinterpret_cast<LPCDLGTEMPLATE>(bytes.data());
+    DialogTemplate frame = FrameTemplate();
+    LPCDLGTEMPLATE tmpl = frame.Get();
     int result = 0;
     {
         CDialog plain;
-        FrameDialog skinned;
+        FrameDialog<kButtons> skinned;
         if (!plain.CreateIndirect(tmpl, NULL) || !skinned.CreateIndirect(tmpl, NULL)) {
             printf("could not create the dialogs\n");
             fflush(stdout);

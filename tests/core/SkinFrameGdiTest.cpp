@@ -5,6 +5,8 @@
 #include <ZuSkinDialog.h>
 #include <ZuButton.h>
 #include <gtest/gtest.h>
+#include "DialogTemplate.h"
+#include "FrameHost.h"
 #include "TestSupport.h"
 #include <string>
 #include <vector>
@@ -12,87 +14,16 @@
 namespace {
 
 const int kButtons = 10;
-const WORD kFirstButton = 1001;  // the menu bar holds control identifier 1
+const WORD kFirstButton = kFirstFrameButton;
 
-// An in-memory dialog template with a frame and kButtons push buttons.
-class FrameTemplate {
+// A framed dialog with kButtons push buttons in two columns.
+class FrameTemplate : public DialogTemplate {
 public:
-    FrameTemplate() {
-        DLGTEMPLATE t = {};
-        t.style = WS_POPUP | WS_VISIBLE | WS_CAPTION | WS_THICKFRAME | DS_MODALFRAME | DS_SETFONT;
-        t.cdit = kButtons;
-        t.cx = 260;
-        t.cy = 180;
-        Put(&t, sizeof t);
-        Word(0), Word(0);
-        Text(L"Frame");
-        Word(8);
-        Text(L"MS Shell Dlg");
-        for (int i = 0; i < kButtons; ++i) {
-            Align(4);
-            DLGITEMTEMPLATE item = {};
-            item.style = WS_CHILD | WS_VISIBLE | BS_PUSHBUTTON;
-            item.x = (short)(10 + (i % 2) * 110);
-            item.y = (short)(40 + (i / 2) * 24);
-            item.cx = 90;
-            item.cy = 16;
-            item.id = (WORD)(kFirstButton + i);
-            Put(&item, sizeof item);
-            Word(0xFFFF), Word(0x80);
-            Text(L"Button");
-            Word(0);
-        }
-    }
-    LPCDLGTEMPLATE Get() const { return reinterpret_cast<LPCDLGTEMPLATE>(m_bytes.data()); }
-
-private:
-    void Put(const void* p, size_t n) {
-        const BYTE* b = static_cast<const BYTE*>(p);
-        m_bytes.insert(m_bytes.end(), b, b + n);
-    }
-    void Word(WORD w) { Put(&w, 2); }
-    void Text(const wchar_t* s) { Put(s, (wcslen(s) + 1) * 2); }
-    void Align(size_t n) {
-        while (m_bytes.size() % n) m_bytes.push_back(0);
-    }
-    std::vector<BYTE> m_bytes;
-};
-
-// "&File" { "&Open", separator, "&Save" }, "&Edit" { "Cu&t" }, "&Help" (no submenu).
-HMENU BuildMenu() {
-    HMENU file = CreatePopupMenu();
-    AppendMenuW(file, MF_STRING, 101, L"&Open");
-    AppendMenuW(file, MF_SEPARATOR, 0, NULL);
-    AppendMenuW(file, MF_STRING, 102, L"&Save");
-    HMENU edit = CreatePopupMenu();
-    AppendMenuW(edit, MF_STRING, 201, L"Cu&t");
-    HMENU bar = CreateMenu();
-    AppendMenuW(bar, MF_POPUP, (UINT_PTR)file, L"&File");
-    AppendMenuW(bar, MF_POPUP, (UINT_PTR)edit, L"&Edit");
-    AppendMenuW(bar, MF_STRING, 400, L"&Help");
-    return bar;
-}
-
-// A host dialog as an application writes one: it follows the skin manager and
-// re-skins its buttons and menu fonts on every skin load.
-class FrameDialog : public ZuSkinDialog {
-public:
-    ZuButton buttons[kButtons];
-
-    BOOL OnInitDialog() override {
-        ZuSkinDialog::OnInitDialog();
-        for (int i = 0; i < kButtons; ++i) buttons[i].SubclassDlgItem(kFirstButton + i, this);
-        SetMenuBar(0);
-        GetMenuBar()->GetMenu()->Attach(BuildMenu());
-        LoadSkin(g_skinMgr.GetCurrentSkinPath());
-        return TRUE;
-    }
-    int LoadSkin(const wchar_t* skinFolder) override {
-        int result = ZuSkinDialog::LoadSkin(skinFolder);
-        if (GetMenuBar()->GetMenu()->GetSafeHmenu()) GetMenuBar()->RecalcCalcItemWidth(3, 18, 4, 2, 2);
-        for (ZuButton& button : buttons)
-            if (button.GetSafeHwnd()) LoadButtonSkin(button, L"button.bmp", TRUE, RGB(255, 0, 255));
-        return result;
+    FrameTemplate()
+        : DialogTemplate(L"Frame", WS_POPUP | WS_VISIBLE | WS_CAPTION | WS_THICKFRAME | DS_MODALFRAME, 0, 260, 180) {
+        for (int i = 0; i < kButtons; ++i)
+            Add(0x80, (WORD)(kFirstButton + i), L"Button", BS_PUSHBUTTON, (short)(10 + (i % 2) * 110),
+                (short)(40 + (i / 2) * 24), 90, 16);
     }
 };
 
@@ -178,7 +109,7 @@ protected:
     RegistrySandbox m_registry;
     ScratchDir m_dir;
     FrameTemplate m_template;
-    FrameDialog m_dlg;
+    FrameDialog<kButtons> m_dlg;
 };
 
 TEST_F(SkinFrameFixture, TwoHundredSkinSwitchesWithPaintsAndMenusKeepTheGdiObjectCount) {

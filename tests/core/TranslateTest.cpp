@@ -3,57 +3,19 @@
 #include <Orvale.h>
 #include <afxcmn.h>
 #include <gtest/gtest.h>
+#include "DialogTemplate.h"
 #include "TestSupport.h"
 #include <vector>
 
 namespace {
 
-// Builds an in-memory dialog template: a caption and controls of the predefined
-// classes (0x80 button, 0x81 edit, 0x82 static, 0x85 combo box).
-class DialogTemplate {
+// Controls stacked one under another: translation needs no layout.
+class StackedDialog : public DialogTemplate {
 public:
-    explicit DialogTemplate(const wchar_t* caption) {
-        Align(4);
-        DLGTEMPLATE t = {};
-        t.style = WS_POPUP | WS_CAPTION | DS_SETFONT;
-        t.cx = 200;
-        t.cy = 120;
-        Put(&t, sizeof t);
-        Word(0), Word(0);  // no menu, default class
-        Text(caption);
-        Word(8);
-        Text(L"MS Shell Dlg");
-    }
+    explicit StackedDialog(const wchar_t* caption) : DialogTemplate(caption, WS_POPUP | WS_CAPTION) {}
     void Add(WORD cls, WORD id, const wchar_t* text, DWORD style = 0) {
-        Align(4);
-        DLGITEMTEMPLATE item = {};
-        item.style = WS_CHILD | WS_VISIBLE | style;
-        item.x = 5;
-        item.y = (short)(5 + 14 * m_items);
-        item.cx = 80;
-        item.cy = cls == 0x85 ? 60 : 12;
-        item.id = id;
-        Put(&item, sizeof item);
-        Word(0xFFFF), Word(cls);
-        Text(text);
-        Word(0);
-        ++m_items;
-        reinterpret_cast<DLGTEMPLATE*>(m_bytes.data())->cdit = (WORD)m_items;
+        DialogTemplate::Add(cls, id, text, style, 5, (short)(5 + 14 * Count()), 80, cls == 0x85 ? 60 : 12);
     }
-    LPCDLGTEMPLATE Get() const { return reinterpret_cast<LPCDLGTEMPLATE>(m_bytes.data()); }
-
-private:
-    void Put(const void* p, size_t n) {
-        const BYTE* b = static_cast<const BYTE*>(p);
-        m_bytes.insert(m_bytes.end(), b, b + n);
-    }
-    void Word(WORD w) { Put(&w, 2); }
-    void Text(const wchar_t* s) { Put(s, (wcslen(s) + 1) * 2); }
-    void Align(size_t n) {
-        while (m_bytes.size() % n) m_bytes.push_back(0);
-    }
-    std::vector<BYTE> m_bytes;
-    int m_items = 0;
 };
 
 class TranslateFixture : public ::testing::Test {
@@ -90,7 +52,7 @@ protected:
 
 TEST_F(TranslateFixture, DialogCaptionAndControls) {
     UseLanguage(L"#D00650000# \"Titel\"\r\n#D00650064# \"Hundert\"\r\n#D0065FFFF# \"never\"\r\n#0002# \"Abbrechen\"\r\n");
-    DialogTemplate t(L"Caption");
+    StackedDialog t(L"Caption");
     t.Add(0x80, 100, L"Hundred");
     t.Add(0x80, 2, L"Cancel");
     t.Add(0x80, 0x1F4, L"Open");
@@ -113,7 +75,7 @@ TEST_F(TranslateFixture, DialogCaptionAndControls) {
 
 TEST_F(TranslateFixture, MissingPlainStringReportsBothForms) {
     UseLanguage(L"#D00650000# \"Titel\"\r\n");
-    DialogTemplate t(L"Caption");
+    StackedDialog t(L"Caption");
     t.Add(0x80, 1, L"OK");
     CDialog dlg;
     ASSERT_TRUE(dlg.CreateIndirect(t.Get()));
@@ -127,7 +89,7 @@ TEST_F(TranslateFixture, MissingPlainStringReportsBothForms) {
 
 TEST_F(TranslateFixture, ComboBoxesAndEdits) {
     UseLanguage(L"#D00650065# \"Eins\\nZwei\"\r\n#D00650066# \"Drei\\n\"\r\n#D00650068# \"edit text\"\r\n");
-    DialogTemplate t(L"Caption");
+    StackedDialog t(L"Caption");
     t.Add(0x85, 0x65, L"", CBS_DROPDOWNLIST);
     t.Add(0x85, 0x66, L"", CBS_DROPDOWNLIST);
     t.Add(0x85, 0x67, L"", CBS_DROPDOWNLIST);

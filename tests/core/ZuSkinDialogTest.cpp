@@ -6,60 +6,21 @@
 #include <GlobalHelper.h>
 #include <ZuButton.h>
 #include <gtest/gtest.h>
+#include "DialogTemplate.h"
 #include "TestSupport.h"
 #include <string>
 #include <vector>
 
 namespace {
 
-// An in-memory dialog template: a static (101) and a button (102).
-class DialogTemplate {
+// A framed dialog with a label and a button, as a skinned dialog's template is drawn.
+class SkinnedTemplate : public DialogTemplate {
 public:
-    explicit DialogTemplate(DWORD style = WS_POPUP | WS_VISIBLE | WS_CAPTION | WS_THICKFRAME | DS_MODALFRAME) {
-        Align(4);
-        DLGTEMPLATE t = {};
-        t.style = style | DS_SETFONT;
-        t.dwExtendedStyle = WS_EX_DLGMODALFRAME | WS_EX_WINDOWEDGE;
-        t.cx = 200;
-        t.cy = 120;
-        Put(&t, sizeof t);
-        Word(0), Word(0);
-        Text(L"Skinned");
-        Word(8);
-        Text(L"MS Shell Dlg");
-        Add(0x82, 101, L"Label");
-        Add(0x80, 102, L"Press");
+    explicit SkinnedTemplate(DWORD style = WS_POPUP | WS_VISIBLE | WS_CAPTION | WS_THICKFRAME | DS_MODALFRAME)
+        : DialogTemplate(L"Skinned", style, WS_EX_DLGMODALFRAME | WS_EX_WINDOWEDGE) {
+        Add(0x82, 101, L"Label", 0, 20, 40, 60, 14);
+        Add(0x80, 102, L"Press", 0, 20, 60, 60, 14);
     }
-    LPCDLGTEMPLATE Get() const { return reinterpret_cast<LPCDLGTEMPLATE>(m_bytes.data()); }
-
-private:
-    void Add(WORD cls, WORD id, const wchar_t* text) {
-        Align(4);
-        DLGITEMTEMPLATE item = {};
-        item.style = WS_CHILD | WS_VISIBLE;
-        item.x = 20;
-        item.y = (short)(40 + 20 * m_items);
-        item.cx = 60;
-        item.cy = 14;
-        item.id = id;
-        Put(&item, sizeof item);
-        Word(0xFFFF), Word(cls);
-        Text(text);
-        Word(0);
-        ++m_items;
-        reinterpret_cast<DLGTEMPLATE*>(m_bytes.data())->cdit = (WORD)m_items;
-    }
-    void Put(const void* p, size_t n) {
-        const BYTE* b = static_cast<const BYTE*>(p);
-        m_bytes.insert(m_bytes.end(), b, b + n);
-    }
-    void Word(WORD w) { Put(&w, 2); }
-    void Text(const wchar_t* s) { Put(s, (wcslen(s) + 1) * 2); }
-    void Align(size_t n) {
-        while (m_bytes.size() % n) m_bytes.push_back(0);
-    }
-    std::vector<BYTE> m_bytes;
-    int m_items = 0;
 };
 
 class TestDialog : public ZuSkinDialog {
@@ -144,7 +105,7 @@ protected:
         return r;
     }
     ScratchDir m_dir;
-    DialogTemplate m_template;
+    SkinnedTemplate m_template;
     TestDialog m_dlg;
 };
 
@@ -509,7 +470,7 @@ TEST_F(SkinDialogFixture, FontQueryIsAnsweredByTheFirstAncestor) {
     FontHost host;
     ASSERT_TRUE(m_dlg.CreateFontW(host.font, L"Tahoma", 160, 700, 0, 0));
     ASSERT_TRUE(host.CreateEx(0, NULL, L"host", WS_POPUP, 0, 0, 300, 200, NULL, NULL));
-    DialogTemplate childTemplate(WS_CHILD | WS_VISIBLE);
+    SkinnedTemplate childTemplate(WS_CHILD | WS_VISIBLE);
     TestDialog child;
     ASSERT_TRUE(child.CreateIndirect(childTemplate.Get(), &host));
     EXPECT_EQ(host.font.GetSafeHandle(), answer(child, 0)) << "the parent's answer wins";
@@ -574,7 +535,7 @@ TEST_F(SkinDialogFixture, CommandUpdatesRunForMenusAndChildDialogs) {
     EXPECT_EQ(1, m_dlg.updates500);
     EXPECT_TRUE(popup.GetMenuState(500, MF_BYCOMMAND) & MF_GRAYED);
 
-    DialogTemplate childTemplate(WS_CHILD);
+    SkinnedTemplate childTemplate(WS_CHILD);
     UpdatingChild child;
     ASSERT_TRUE(child.CreateIndirect(childTemplate.Get(), &m_dlg));
     m_dlg.AddChildDialog(&child);
