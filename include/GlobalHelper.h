@@ -112,6 +112,10 @@ public:
     // or empty path (the object is then untouched) or a file that does not load.
     static int LoadBitmapFile(const wchar_t* path, CBitmap& bitmap);
 
+    // The font a skinned control draws with: its parent's answer to WM_GETFONTEX,
+    // else the control's own font (WM_GETFONT); null when it has neither.
+    static CFont* GetControlFont(HWND control);
+
     // --- Painting; each composes off screen and copies to the DC once ---
 
     // Nine-part stretch of the bitmap into the rectangle: corners copied, the split

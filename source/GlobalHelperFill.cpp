@@ -1,6 +1,7 @@
 // Painting operations of GlobalHelper on device contexts: the nine-part stretch,
 // tiling and centred drawing, composed off screen and copied once.
 #include "GlobalHelper.h"
+#include "OrvaleMessages.h"
 
 namespace {
 
@@ -153,4 +154,15 @@ int GlobalHelper::LoadBitmapFile(const wchar_t* path, CBitmap& bitmap) {
     HBITMAP loaded = file.Right(3).CompareNoCase(L"bmp") == 0 ? LoadBitmapPic(path) : LoadPictureEx(path);
     if (!loaded) return 0;
     return bitmap.Attach(loaded) ? 1 : 0;
+}
+
+CFont* GlobalHelper::GetControlFont(HWND control) {
+    if (!control) return NULL;
+    HWND parent = ::GetParent(control);
+    if (parent && ::IsWindow(parent)) {
+        LRESULT answer = ::SendMessageW(parent, WM_GETFONTEX, 0, 0);
+        if (answer) return (CFont*)answer;
+    }
+    HFONT own = (HFONT)::SendMessageW(control, WM_GETFONT, 0, 0);
+    return own ? CFont::FromHandle(own) : NULL;
 }

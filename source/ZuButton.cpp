@@ -164,14 +164,7 @@ void ZuButton::SetTextFont(CFont* pFont) {
 
 CFont* ZuButton::GetFontEx() const {
     if (m_pFont && m_pFont->GetSafeHandle()) return m_pFont;
-    if (!m_hWnd) return NULL;
-    HWND parent = ::GetParent(m_hWnd);
-    if (parent && ::IsWindow(parent)) {
-        LRESULT answer = ::SendMessageW(parent, WM_GETFONTEX, 0, 0);
-        if (answer) return (CFont*)answer;
-    }
-    HFONT own = (HFONT)::SendMessageW(m_hWnd, WM_GETFONT, 0, 0);
-    return own ? CFont::FromHandle(own) : NULL;
+    return GlobalHelper::GetControlFont(m_hWnd);
 }
 
 void ZuButton::SetAutoRepeat(BOOL enable, int value) {

@@ -1,5 +1,6 @@
 // ZuCheckBox: the self-painted check box over the dialog's background.
 #include "ZuCheckBox.h"
+#include "GlobalHelper.h"
 
 IMPLEMENT_DYNAMIC(ZuCheckBox, CButton)
 
@@ -130,14 +131,7 @@ BOOL ZuCheckBox::EnableWindow(BOOL bEnable) {
 }
 
 CFont* ZuCheckBox::GetFontEx() const {
-    if (!m_hWnd) return NULL;
-    HWND parent = ::GetParent(m_hWnd);
-    if (parent && ::IsWindow(parent)) {
-        LRESULT answer = ::SendMessageW(parent, WM_GETFONTEX, 0, 0);
-        if (answer) return (CFont*)answer;
-    }
-    HFONT own = (HFONT)::SendMessageW(m_hWnd, WM_GETFONT, 0, 0);
-    return own ? CFont::FromHandle(own) : NULL;
+    return GlobalHelper::GetControlFont(m_hWnd);
 }
 
 BOOL ZuCheckBox::PreTranslateMessage(MSG* pMsg) {
