@@ -2,6 +2,8 @@
 #pragma once
 
 #include <windows.h>
+#include <stdint.h>
+#include <string.h>
 #include <string>
 
 enum class FileRead {
@@ -11,3 +13,16 @@ enum class FileRead {
 };
 
 FileRead ReadWholeFile(const wchar_t* path, std::string& bytes, unsigned long long limit);
+
+// Little-endian fields of a file's bytes; the caller checks that they lie inside.
+inline uint32_t ReadLe32(const std::string& bytes, size_t at) {
+    uint32_t v;
+    memcpy(&v, bytes.data() + at, 4);
+    return v;
+}
+
+inline uint16_t ReadLe16(const std::string& bytes, size_t at) {
+    uint16_t v;
+    memcpy(&v, bytes.data() + at, 2);
+    return v;
+}

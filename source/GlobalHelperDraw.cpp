@@ -104,18 +104,6 @@ void ShrinkWorkingBitmap(const WorkBmp& src, WorkBmp& dst) {
     }
 }
 
-uint32_t Read32(const std::string& b, size_t at) {
-    uint32_t v;
-    memcpy(&v, b.data() + at, 4);
-    return v;
-}
-
-uint16_t Read16(const std::string& b, size_t at) {
-    uint16_t v;
-    memcpy(&v, b.data() + at, 2);
-    return v;
-}
-
 // Collects run rectangles and folds them into one region, a chunk at a time.
 class RegionBuilder {
 public:
@@ -193,10 +181,10 @@ HRGN GlobalHelper::CreateRGNFromFile(const wchar_t* path, COLORREF transparent, 
     if (ReadWholeFile(path, file, 0x1FFFFFFF) != FileRead::Ok) return NULL;
     if (file.size() < 55 || file[0] != 'B' || file[1] != 'M') return NULL;
     // The header is trusted only as far as the file backs it.
-    const uint64_t offset = Read32(file, 10);
-    const int32_t width = (int32_t)Read32(file, 18);
-    const int32_t height = (int32_t)Read32(file, 22);
-    const uint16_t bitCount = Read16(file, 28);
+    const uint64_t offset = ReadLe32(file, 10);
+    const int32_t width = (int32_t)ReadLe32(file, 18);
+    const int32_t height = (int32_t)ReadLe32(file, 22);
+    const uint16_t bitCount = ReadLe16(file, 28);
     if (width <= 0 || height <= 0 || bitCount < 24 || bitCount > 32) return NULL;
     const uint64_t lineBytes = (((uint64_t)width * bitCount + 31) / 32) * 4;
     if (offset > file.size() || lineBytes * (uint64_t)height > file.size() - offset) return NULL;

@@ -28,37 +28,25 @@ bool ReadPictureData(const wchar_t* type, const wchar_t* name, std::string& data
     return ReadWholeFile(name, data, 0x3FFFFFFF) == FileRead::Ok;
 }
 
-uint32_t Le32(const std::string& b, size_t at) {
-    uint32_t v;
-    memcpy(&v, b.data() + at, 4);
-    return v;
-}
-
-uint16_t Le16(const std::string& b, size_t at) {
-    uint16_t v;
-    memcpy(&v, b.data() + at, 2);
-    return v;
-}
-
 // A ".bmp" whose headers the file backs: the platform's decoders read past the end
 // of some malformed files, so those never reach them.
 bool IsPlausibleBmp(const std::string& b) {
     if (b.size() < 14 + 12) return false;
-    const uint32_t offBits = Le32(b, 10), infoSize = Le32(b, 14);
+    const uint32_t offBits = ReadLe32(b, 10), infoSize = ReadLe32(b, 14);
     int64_t width, height;
     uint32_t bitCount, compression = 0, colours = 0;
     if (infoSize == 12) {
-        width = Le16(b, 18);
-        height = (int16_t)Le16(b, 20);
-        if (Le16(b, 22) != 1) return false;
-        bitCount = Le16(b, 24);
+        width = ReadLe16(b, 18);
+        height = (int16_t)ReadLe16(b, 20);
+        if (ReadLe16(b, 22) != 1) return false;
+        bitCount = ReadLe16(b, 24);
     } else if (infoSize >= 40 && infoSize <= 124 && b.size() >= 14 + (size_t)infoSize) {
-        width = (int32_t)Le32(b, 18);
-        height = (int32_t)Le32(b, 22);
-        if (Le16(b, 26) != 1) return false;
-        bitCount = Le16(b, 28);
-        compression = Le32(b, 30);
-        colours = Le32(b, 46);
+        width = (int32_t)ReadLe32(b, 18);
+        height = (int32_t)ReadLe32(b, 22);
+        if (ReadLe16(b, 26) != 1) return false;
+        bitCount = ReadLe16(b, 28);
+        compression = ReadLe32(b, 30);
+        colours = ReadLe32(b, 46);
     } else {
         return false;
     }
@@ -82,11 +70,11 @@ bool IsPlausibleBmp(const std::string& b) {
 // An icon or cursor file whose directory entries lie inside the file.
 bool IsPlausibleIcon(const std::string& b) {
     if (b.size() < 6 + 16) return false;
-    const uint16_t count = Le16(b, 4);
+    const uint16_t count = ReadLe16(b, 4);
     if (count == 0 || 6 + (size_t)count * 16 > b.size()) return false;
     for (uint16_t i = 0; i < count; ++i) {
         const size_t entry = 6 + (size_t)i * 16;
-        const uint64_t bytes = Le32(b, entry + 8), offset = Le32(b, entry + 12);
+        const uint64_t bytes = ReadLe32(b, entry + 8), offset = ReadLe32(b, entry + 12);
         if (bytes == 0 || offset < 6 + (uint64_t)count * 16 || offset + bytes > b.size()) return false;
     }
     return true;
@@ -207,9 +195,9 @@ HBITMAP GlobalHelper::LoadBitmapPic(const wchar_t* path) {
     // The common case, an uncompressed file with a BITMAPINFOHEADER, is made into a
     // screen-compatible bitmap straight from the bytes already read, as the system's
     // loader would; the other layouts go to the system's loader.
-    if (Le32(data, 14) == sizeof(BITMAPINFOHEADER) && Le32(data, 30) == BI_RGB) {
+    if (ReadLe32(data, 14) == sizeof(BITMAPINFOHEADER) && ReadLe32(data, 30) == BI_RGB) {
         const BITMAPINFO* info = reinterpret_cast<const BITMAPINFO*>(data.data() + 14);
-        const void* bits = data.data() + Le32(data, 10);
+        const void* bits = data.data() + ReadLe32(data, 10);
         HDC screen = GetDC(NULL);
         HBITMAP bitmap = CreateDIBitmap(screen, &info->bmiHeader, CBM_INIT, bits, info, DIB_RGB_COLORS);
         ReleaseDC(NULL, screen);
