@@ -32,9 +32,9 @@ CString DemoDialog::SkinName() {
 }
 
 int DemoDialog::LoadSkin(const wchar_t* skinFolder) {
-    // The main window reads its menu bar's alignment from the skin.
-    ZuSkinInfo skin(skinFolder);
-    SetMenuBarAlignment(skin.GetInt(L"MenuBarAlignment", 1));
+    // The main window reads its menu bar's alignment from the skin (the lookups read
+    // the current skin.ini, already in memory).
+    SetMenuBarAlignment(GetSkinInfo().GetInt(L"MenuBarAlignment", 1));
     int result = ZuSkinDialog::LoadSkin(skinFolder);
     if (m_panel.GetSafeHwnd()) {
         m_panel.LoadSkin(skinFolder);
