@@ -30,6 +30,15 @@ public:
     // The current skin's file, localized by the language when that variant exists.
     CString GetLangFilename(ZuLanguage& language, const wchar_t* fileName);
 
+    // The decoded bitmap of a skin file (a full path; ".bmp" or any picture format),
+    // shared by every window that asks for the same file. Owned by the manager:
+    // callers never delete it, and it stays valid until the next LoadSkin (or the
+    // manager's end), so only registered windows, which reload then, may keep it.
+    // NULL when the file is missing or cannot be decoded (asked again next time).
+    HBITMAP GetSkinBitmap(const wchar_t* path);
+    // Deletes every shared bitmap; LoadSkin does it before reloading the windows.
+    void ReleaseSkinBitmaps();
+
     // 1 when added, 0 when already registered.
     int AddItem(ZuSkinItem* item);
     // 1 when the registration was found and removed.
@@ -47,6 +56,10 @@ public:
     CString m_strCurSkinPath;
     CString m_strCurSkin;
     CPtrList m_itemList;
+
+private:
+    // Owned: upper-cased full path -> decoded bitmap (HBITMAP).
+    CMapStringToPtr m_bitmaps;
 };
 
 extern ORVALE_DATA ZuSkinMgr g_skinMgr;

@@ -2,6 +2,7 @@
 #include "ZuSkinMgr.h"
 #include "ZuAppPref.h"
 #include "ZuLanguage.h"
+#include "GlobalHelper.h"
 #include <vector>
 
 int ZuSkinMgr::m_bForOstrel = 0;
@@ -43,7 +44,28 @@ HWND FindTopLevelWindow(const wchar_t* title) {
 
 ZuSkinMgr::ZuSkinMgr() {}
 
-ZuSkinMgr::~ZuSkinMgr() {}
+ZuSkinMgr::~ZuSkinMgr() { ReleaseSkinBitmaps(); }
+
+HBITMAP ZuSkinMgr::GetSkinBitmap(const wchar_t* path) {
+    if (!path || !*path) return NULL;
+    CString key(path);
+    key.MakeUpper();
+    void* found = nullptr;
+    if (m_bitmaps.Lookup(key, found)) return static_cast<HBITMAP>(found);
+    HBITMAP loaded = key.Right(4) == L".BMP" ? GlobalHelper::LoadBitmapPic(path) : GlobalHelper::LoadPictureEx(path);
+    if (loaded) m_bitmaps.SetAt(key, loaded);
+    return loaded;
+}
+
+void ZuSkinMgr::ReleaseSkinBitmaps() {
+    CString key;
+    void* bitmap = nullptr;
+    for (POSITION pos = m_bitmaps.GetStartPosition(); pos;) {
+        m_bitmaps.GetNextAssoc(pos, key, bitmap);
+        ::DeleteObject(static_cast<HBITMAP>(bitmap));
+    }
+    m_bitmaps.RemoveAll();
+}
 
 void ZuSkinMgr::SetSkinLibPath(const wchar_t* path) { m_strSkinLibPath = path ? path : L""; }
 
@@ -75,6 +97,7 @@ int ZuSkinMgr::LoadSkin(const wchar_t* name) {
     CString ini = m_strCurSkinPath + L"\\skin.ini";
     if (GetFileAttributesW(ini) == INVALID_FILE_ATTRIBUTES) return 0;
     ZuSkinInfo::InitINIFile(ini);
+    ReleaseSkinBitmaps();
 
     // Items may register or unregister while they reload: walk a snapshot and ask
     // only those still registered.

@@ -128,6 +128,7 @@ AFX_CORE_API void AFXAPI AfxEnableControlContainer();
 
 // Windows, device contexts, controls and dialogs.
 #include "afxgdi_.h"
+#include "afxgdiscope_.h"
 #include "afxwnd_.h"
 #include "afxctl_.h"
 #include "afxdlg_.h"

@@ -215,3 +215,28 @@ TEST_F(SkinFixture, ItemLoadsItsBitmapAndCopiesOwnTheirOwn) {
         EXPECT_EQ(0u, GetObjectType(first)) << "the previous bitmap is deleted on reload";
     }
 }
+
+TEST_F(SkinFixture, SkinBitmapsAreDecodedOncePerSkinAndReleasedOnTheNextLoad) {
+    AddSkin(L"Blue", "[Main]\nName=Blue\n");
+    AddSkin(L"Red", "[Main]\nName=Red\n");
+    std::string bmp = Bmp24File(4, 8, [](int, int y) { return y < 4 ? RGB(255, 0, 0) : RGB(0, 0, 255); });
+    ASSERT_TRUE(WriteFileBytes(m_dir.File(L"Skin\\Blue\\button.bmp"), bmp));
+    ASSERT_EQ(1, m_mgr.LoadSkin(L"Blue"));
+    CString file = m_mgr.GetCurrentSkinPath() + L"\\button.bmp";
+    HBITMAP first = m_mgr.GetSkinBitmap(file);
+    ASSERT_TRUE(first != NULL);
+    CString otherCase(file);
+    otherCase.MakeLower();
+    EXPECT_EQ(first, m_mgr.GetSkinBitmap(otherCase));
+    EXPECT_EQ(CSize(4, 8), GlobalHelper::GetBitmapSize(first));
+    EXPECT_TRUE(m_mgr.GetSkinBitmap(m_mgr.GetCurrentSkinPath() + L"\\missing.bmp") == NULL);
+    EXPECT_TRUE(m_mgr.GetSkinBitmap(nullptr) == NULL);
+
+    // A failed load keeps the current skin and its bitmaps.
+    EXPECT_EQ(0, m_mgr.LoadSkin(L"NoSuchSkin"));
+    EXPECT_EQ(OBJ_BITMAP, (int)GetObjectType(first));
+    int live = LiveGdiObjects();
+    ASSERT_EQ(1, m_mgr.LoadSkin(L"Red"));
+    EXPECT_EQ(0u, GetObjectType(first));
+    EXPECT_EQ(live - 1, LiveGdiObjects());
+}
