@@ -1,0 +1,3 @@
+#define IDD_HOST 100
+#define IDC_HELLO 1000
+#define IDS_HELLO 2000
