@@ -10,6 +10,9 @@ add_library(Orvale INTERFACE)
 target_link_libraries(Orvale INTERFACE Orvale71U OrvaleAfxMain)
 
 install(TARGETS VUPDLL RUNTIME DESTINATION bin)
+if(ORVALE_RUNTIME_DLLS)
+    install(FILES ${ORVALE_RUNTIME_DLLS} DESTINATION bin)
+endif()
 install(TARGETS Orvale Orvale71U OrvaleAfx OrvaleAfxMain EXPORT OrvaleTargets
         RUNTIME DESTINATION bin
         LIBRARY DESTINATION bin

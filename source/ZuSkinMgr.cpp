@@ -20,23 +20,25 @@ bool SkinFolderName(const wchar_t* name, CString& folder) {
     return true;
 }
 
+struct TitleSearch {
+    const wchar_t* title;
+    HWND found;
+};
+
+BOOL CALLBACK MatchTitle(HWND hwnd, LPARAM lp) {
+    TitleSearch* s = reinterpret_cast<TitleSearch*>(lp);
+    wchar_t text[8] = {0};
+    if (GetWindowTextW(hwnd, text, 8) == (int)wcslen(s->title) && wcscmp(text, s->title) == 0) {
+        s->found = hwnd;
+        return FALSE;
+    }
+    return TRUE;
+}
+
 // The first top-level window whose title is exactly the text (FindWindow ignores case).
 HWND FindTopLevelWindow(const wchar_t* title) {
-    struct Search {
-        const wchar_t* title;
-        HWND found;
-    } search = {title, NULL};
-    EnumWindows(
-        [](HWND hwnd, LPARAM lp) -> BOOL {
-            Search* s = reinterpret_cast<Search*>(lp);
-            wchar_t text[8] = {0};
-            if (GetWindowTextW(hwnd, text, 8) == (int)wcslen(s->title) && wcscmp(text, s->title) == 0) {
-                s->found = hwnd;
-                return FALSE;
-            }
-            return TRUE;
-        },
-        reinterpret_cast<LPARAM>(&search));
+    TitleSearch search = {title, NULL};
+    EnumWindows(MatchTitle, reinterpret_cast<LPARAM>(&search));
     return search.found;
 }
 

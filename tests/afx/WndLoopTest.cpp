@@ -62,6 +62,7 @@ struct WndLoop : public ::testing::Test {
     LoopApp app;
     LoopWnd main{"main"};
     UINT_PTR watchdog = 0;
+    static void CALLBACK EndTheLoop(HWND, UINT, UINT_PTR, DWORD) { PostQuitMessage(99); }
     void TearDown() override { KillTimer(NULL, watchdog); }
     void SetUp() override {
         g_order.clear();
@@ -69,7 +70,7 @@ struct WndLoop : public ::testing::Test {
         main.ShowWindow(SW_SHOWNOACTIVATE);
         app.m_pMainWnd = &main;
         // A safety net: a loop that never ends fails the test instead of hanging it.
-        watchdog = SetTimer(NULL, 0, 10000, [](HWND, UINT, UINT_PTR, DWORD) { PostQuitMessage(99); });
+        watchdog = SetTimer(NULL, 0, 10000, EndTheLoop);
     }
 };
 
