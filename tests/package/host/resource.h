@@ -1,3 +1,0 @@
-#define IDD_HOST 100
-#define IDC_HELLO 1000
-#define IDS_HELLO 2000
