@@ -94,6 +94,7 @@ public:
     BOOL m_bOwnBitmap;        // m_pBitmap was loaded by SetBitmapFile
     BOOL m_bSharedBitmap;     // m_pBitmap is m_sharedBitmap, a skin manager's bitmap
     CString m_strSharedPath;  // the file of the shared bitmap
+    UINT m_nSharedGeneration; // the skin manager's bitmap generation m_sharedBitmap is of
     CToolTipCtrl m_toolTip;
     UINT_PTR m_nRepeatTimer;  // 0 = no repeat timer running
     int m_nFrameWidth;        // the size the button draws and is sized to
@@ -151,6 +152,7 @@ protected:
 
 private:
     CBitmap m_sharedBitmap;            // wraps the borrowed shared bitmap; never deletes it
+    const ZuTransparentBitmap* m_pSharedPrepared;  // the manager's, of the same generation; borrowed
     ZuTransparentBitmap m_ownPrepared;  // for a bitmap that is not shared
     ZuButton(const ZuButton&) = delete;
     ZuButton& operator=(const ZuButton&) = delete;

@@ -44,6 +44,9 @@ public:
     const ZuTransparentBitmap* GetTransparentBitmap(HBITMAP sharedBitmap, COLORREF transparent);
     // Deletes every shared bitmap and what was prepared from them.
     void ReleaseSkinBitmaps();
+    // Changes whenever shared bitmaps are let go: a window that kept a shared bitmap
+    // (or what was prepared from it) under an older number must ask again.
+    UINT GetBitmapGeneration() const { return m_nBitmapGeneration; }
 
     // 1 when added, 0 when already registered.
     int AddItem(ZuSkinItem* item);
@@ -70,6 +73,7 @@ private:
     void RetireSkinBitmaps();
     void DeleteRetiredBitmaps();
 
+    UINT m_nBitmapGeneration = 0;
     // Owned: upper-cased full path -> decoded bitmap (HBITMAP).
     CMapStringToPtr m_bitmaps;
     // Owned: the prepared forms of shared bitmaps, a handful per skin.

@@ -3,6 +3,8 @@
 #pragma once
 
 #include "OrvaleDefs.h"
+#include <afxgdiscope_.h>
+#include <memory>
 
 class ORVALE_API ZuTransparentBitmap {
 public:
@@ -25,11 +27,18 @@ public:
     BOOL Draw(CDC* pDC, int x, int y, int w, int h, int sx, int sy) const;
 
 private:
+    // Makes mask and image; FALSE when the system runs out of something.
+    BOOL Build(HBITMAP source, COLORREF transparent, CSize size);
     HBITMAP m_hSource;  // borrowed; only compared
     COLORREF m_crTransparent;
     CSize m_size;
     CBitmap m_mask;   // owned: white where transparent, black elsewhere
     CBitmap m_image;  // owned: the source with its transparent pixels black
+    // Each kept selected in a memory DC of its own: a paint makes no DC.
+    mutable CDC m_maskDC;
+    mutable CDC m_imageDC;
+    std::unique_ptr<CSelectGuard> m_maskIn;
+    std::unique_ptr<CSelectGuard> m_imageIn;
     ZuTransparentBitmap(const ZuTransparentBitmap&) = delete;
     ZuTransparentBitmap& operator=(const ZuTransparentBitmap&) = delete;
 };

@@ -43,6 +43,7 @@ ZuButton::ZuButton()
       m_pBitmapAlpha(NULL),
       m_bOwnBitmap(FALSE),
       m_bSharedBitmap(FALSE),
+      m_nSharedGeneration(0),
       m_nRepeatTimer(0),
       m_nFrameWidth(32),
       m_nFrameHeight(19),
@@ -57,7 +58,8 @@ ZuButton::ZuButton()
       m_crTextDisabled(::GetSysColor(COLOR_GRAYTEXT)),
       m_crMask(RGB(255, 0, 255)),
       m_bShowText(TRUE),
-      m_pFont(NULL) {}
+      m_pFont(NULL),
+      m_pSharedPrepared(NULL) {}
 
 ZuButton::~ZuButton() {
     // The window goes first so that no handler runs against a half-destroyed object.
@@ -91,6 +93,7 @@ void ZuButton::FreeOwnBitmap() {
     m_bOwnBitmap = FALSE;
     m_sharedBitmap.Detach();
     m_bSharedBitmap = FALSE;
+    m_pSharedPrepared = NULL;
     // A new bitmap may get the handle value of the one just deleted.
     m_ownPrepared.Release();
 }
@@ -109,17 +112,17 @@ BOOL ZuButton::SetSkinBitmap(LPCTSTR path) {
     m_pBitmap = &m_sharedBitmap;
     m_bSharedBitmap = TRUE;
     m_strSharedPath = path;
+    m_nSharedGeneration = g_skinMgr.GetBitmapGeneration();
     MeasureFrames(shared);
     return TRUE;
 }
 
 HBITMAP ZuButton::CurrentBitmap() {
-    if (m_bSharedBitmap) {
-        HBITMAP shared = g_skinMgr.GetSkinBitmap(m_strSharedPath);
-        if (shared != m_sharedBitmap.GetSafeHandle()) {
-            m_sharedBitmap.Detach();
-            m_sharedBitmap.Attach(shared);
-        }
+    if (m_bSharedBitmap && m_nSharedGeneration != g_skinMgr.GetBitmapGeneration()) {
+        m_sharedBitmap.Detach();
+        m_sharedBitmap.Attach(g_skinMgr.GetSkinBitmap(m_strSharedPath));
+        m_nSharedGeneration = g_skinMgr.GetBitmapGeneration();
+        m_pSharedPrepared = NULL;
     }
     return m_pBitmap ? (HBITMAP)m_pBitmap->GetSafeHandle() : NULL;
 }
@@ -259,7 +262,11 @@ COLORREF ZuButton::CurrentTextColor() const {
 const ZuTransparentBitmap* ZuButton::PreparedBitmap() {
     HBITMAP bitmap = CurrentBitmap();
     if (!bitmap) return NULL;
-    if (m_bSharedBitmap) return g_skinMgr.GetTransparentBitmap(bitmap, m_crMask);
+    if (m_bSharedBitmap) {
+        if (!m_pSharedPrepared || !m_pSharedPrepared->IsPreparedFor(bitmap, m_crMask))
+            m_pSharedPrepared = g_skinMgr.GetTransparentBitmap(bitmap, m_crMask);
+        return m_pSharedPrepared;
+    }
     if (!m_ownPrepared.IsPreparedFor(bitmap, m_crMask) && !m_ownPrepared.Prepare(bitmap, m_crMask)) return NULL;
     return &m_ownPrepared;
 }

@@ -80,6 +80,7 @@ const ZuTransparentBitmap* ZuSkinMgr::GetTransparentBitmap(HBITMAP sharedBitmap,
 }
 
 void ZuSkinMgr::RetireSkinBitmaps() {
+    ++m_nBitmapGeneration;
     CString key;
     void* bitmap = nullptr;
     for (POSITION pos = m_bitmaps.GetStartPosition(); pos;) {
