@@ -83,6 +83,8 @@ protected:
     BOOL PreCreateWindow(CREATESTRUCT& cs) override;
     afx_msg BOOL OnEraseBkgnd(CDC* pDC);
     afx_msg void OnPaint();
+    // PRF_ERASEBKGND erases into the given DC first; PRF_CLIENT draws the rows.
+    afx_msg void OnPrintClient(CDC* pDC, UINT nFlags);
     afx_msg void OnMouseMove(UINT nFlags, CPoint point);
     afx_msg void OnLButtonDown(UINT nFlags, CPoint point);
 public:
@@ -105,6 +107,13 @@ private:
     int DisplayMode() const;
     COLORREF PaletteColor(int entry) const;
     void DeleteChild();
+    // The steps of DrawItems, one row at a time, and the one choice of a text colour.
+    struct RowPainter;
+    void DrawSeparator(RowPainter& painter, int index);
+    void DrawRow(RowPainter& painter, int index);
+    void DrawSelection(RowPainter& painter, int top, int bottom);
+    void DrawMark(RowPainter& painter, UINT state, UINT id, int middle);
+    COLORREF RowTextColor(BOOL disabled, BOOL selected) const;
 
     MenuWindow(const MenuWindow&) = delete;
     MenuWindow& operator=(const MenuWindow&) = delete;

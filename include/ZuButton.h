@@ -4,6 +4,7 @@
 
 #include "OrvaleDefs.h"
 #include "OrvaleMessages.h"
+#include "ZuTransparentBitmap.h"
 
 // Frames of a skin bitmap, stacked from the top; each is a quarter of its height.
 enum ZuButtonFrame { ZBF_HOVER = 0, ZBF_NORMAL = 1, ZBF_PRESSED = 2, ZBF_DISABLED = 3 };
@@ -32,6 +33,10 @@ public:
     // not recomputed.
     void SetBitmaps(CBitmap* bitmap, CBitmap* second);
     void SetBitmapAlpha(CBitmap* bitmap) { m_pBitmapAlpha = bitmap; }
+    // As SetBitmapFile, but draws from the skin manager's shared decoding of the file
+    // (GetSkinBitmap), asked for again at each paint so that the borrowed bitmap
+    // never outlives a skin load. FALSE (no bitmap) when the file cannot be decoded.
+    BOOL SetSkinBitmap(LPCTSTR path);
 
     // The frame size: the cached one once measured, else the bitmap's width and a
     // quarter of its height (0 x 0 without a bitmap). Becomes the frame size.
@@ -87,6 +92,9 @@ public:
     CBitmap* m_pBitmap2;      // kept only, never drawn; always borrowed
     CBitmap* m_pBitmapAlpha;  // kept only, never drawn; always borrowed
     BOOL m_bOwnBitmap;        // m_pBitmap was loaded by SetBitmapFile
+    BOOL m_bSharedBitmap;     // m_pBitmap is m_sharedBitmap, a skin manager's bitmap
+    CString m_strSharedPath;  // the file of the shared bitmap
+    UINT m_nSharedGeneration; // the skin manager's bitmap generation m_sharedBitmap is of
     CToolTipCtrl m_toolTip;
     UINT_PTR m_nRepeatTimer;  // 0 = no repeat timer running
     int m_nFrameWidth;        // the size the button draws and is sized to
@@ -116,6 +124,17 @@ protected:
     // The frame for the current state, and the caption colour.
     int CurrentFrame() const;
     COLORREF CurrentTextColor() const;
+    // Takes the bitmap's frame size as the button's.
+    void MeasureFrames(HBITMAP bitmap);
+    // The painting steps of DrawItem.
+    void DrawFrame(CDC* pDC, CPoint at);
+    void DrawCaption(CDC* pDC);
+    // The skin bitmap to draw: a shared one is asked for again (a skin load deletes
+    // the shared bitmaps).
+    HBITMAP CurrentBitmap();
+    // The bitmap prepared for the mask colour: the skin manager's for a shared
+    // bitmap, else the button's own, made again only when bitmap or colour change.
+    const ZuTransparentBitmap* PreparedBitmap();
 
     afx_msg void OnLButtonDown(UINT nFlags, CPoint point);
     afx_msg void OnLButtonUp(UINT nFlags, CPoint point);
@@ -132,6 +151,9 @@ protected:
     DECLARE_MESSAGE_MAP()
 
 private:
+    CBitmap m_sharedBitmap;            // wraps the borrowed shared bitmap; never deletes it
+    const ZuTransparentBitmap* m_pSharedPrepared;  // the manager's, of the same generation; borrowed
+    ZuTransparentBitmap m_ownPrepared;  // for a bitmap that is not shared
     ZuButton(const ZuButton&) = delete;
     ZuButton& operator=(const ZuButton&) = delete;
 };

@@ -68,6 +68,9 @@ protected:
     DECLARE_MESSAGE_MAP()
 
 private:
+    // The painting steps of Paint.
+    void DrawCaption(CDC* pDC);
+    void DrawBox(CDC* pDC);
     ZuCheckBox(const ZuCheckBox&) = delete;
     ZuCheckBox& operator=(const ZuCheckBox&) = delete;
 };

@@ -8,18 +8,25 @@ class ORVALE_API ZuMemDC : public CDC {
 public:
     // Draw with the target's coordinates; a printer target is drawn on directly.
     explicit ZuMemDC(CDC* pDC);
+    // A surface of its own, cx x cy from (0, 0), compatible with pCompatible (the
+    // screen when null) and copied nowhere: a buffer kept between paints, or one the
+    // caller copies itself. m_pDC stays null.
+    ZuMemDC(CDC* pCompatible, int cx, int cy);
     virtual ~ZuMemDC();
 
     ZuMemDC* operator->() { return this; }
     operator ZuMemDC*() { return this; }
+    // Whether the surface has its bitmap (creation can fail for lack of memory).
+    BOOL IsReady() const { return m_bMemDC ? m_hOldBitmap != NULL : m_hDC != NULL; }
 
     CBitmap m_bitmap;       // as large as m_rect
     CBitmap* m_oldBitmap;   // selected before m_bitmap
-    CDC* m_pDC;             // the target
+    CDC* m_pDC;             // the target; borrowed
     CRect m_rect;           // the target's clip box
     BOOL m_bMemDC;          // drawing goes through m_bitmap
 
 private:
+    void CreateSurface(CDC* pCompatible);
     HGDIOBJ m_hOldBitmap;
     ZuMemDC(const ZuMemDC&) = delete;
     ZuMemDC& operator=(const ZuMemDC&) = delete;

@@ -152,6 +152,8 @@ protected:
     afx_msg void OnSize(UINT nType, int cx, int cy);
     // Keeps the bar's own clicks from reaching the dialog as a command.
     afx_msg BOOL OnReflectedClicked();
+    // Draws the bar into the given DC, as WM_PAINT does on screen.
+    afx_msg void OnPrintClient(CDC* pDC, UINT nFlags);
     DECLARE_MESSAGE_MAP()
 
 private:
@@ -159,7 +161,17 @@ private:
     BOOL HasSubMenu(int index);
     CString ItemText(int index);
     void PlaceSysItems();
+    // Measures the menu's items with the popup font into the measured rectangles.
+    void MeasureItems(CDC* pDC);
+    // Position rectangles from the item texts in the bar font.
+    void PlaceItemsByText(int count, int height, int left, int top, int spacing);
     void DrawSysGlyph(CDC* pDC, int index);
+    // The painting steps of DrawMenu, and the one choice of an item's text colour.
+    void DrawBarBackground(CDC* pDC, const CRect& rect);
+    void DrawHotItem(CDC* pDC);
+    void DrawItemTexts(CDC* pDC);
+    void DrawTitle(CDC* pDC);
+    COLORREF ItemTextColor(int index) const;
     void HidePopup();
     int FindMnemonic(WCHAR c);
     void OpenByKey(int index);

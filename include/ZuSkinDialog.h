@@ -11,6 +11,7 @@
 #include <afxcoll.h>
 
 class ZuButton;
+class ZuMemDC;
 
 class ORVALE_API ZuSkinDialog : public CDialog, public ZuSkinItem {
     DECLARE_DYNAMIC(ZuSkinDialog)
@@ -43,7 +44,7 @@ public:
 
     ZuSkinInfo& GetSkinInfo() { return m_skinInfo; }
     _SpacingInfo GetSpacingInfo() { return m_spacing; }
-    HDC GetBackgroundDC() { return m_dcBackground.GetSafeHdc(); }
+    HDC GetBackgroundDC();
     void SetBackground(UINT resId);
     void SetMenuBackground(UINT resId);
     // Copies the area of hdc at rect's top-left as this dialog's backdrop and paints
@@ -102,10 +103,8 @@ public:
     // The rubber band; replaceable so that tests can record it.
     static void (*s_pfnDrawSizingFrame)(const CRect* newRect, const CRect* oldRect);
 
-    CDC m_dcParentBg;
-    CBitmap m_bmParentBg;
-    CDC m_dcBackground;
-    CBitmap m_bmBackground;
+    ZuMemDC* m_pParentBg;    // owned: the copy DrawBackground took, or null
+    ZuMemDC* m_pBackground;  // owned: the finished background, or null
     ZuTitleBar* m_pTitleBar;
     ZuMenuBar m_menuBar;
     UINT m_nMenuBarId;
@@ -155,6 +154,8 @@ private:
     void RebuildBackgroundBuffer();
     void ReleaseBackgroundBuffer();
     void ReleaseParentBackground();
+    // Whether the dialog paints a background of its own (else the system erases).
+    BOOL HasOwnBackground() const;
     void CopyToScreen(CDC* pDC, CDC* source, const CRect& client);
     void MoveTarget(ZuSkinDialog* target, CPoint offset);
     void UpdateButtonTip(CPoint point);
@@ -162,8 +163,6 @@ private:
     HBITMAP BackgroundBitmap() const;
     ZuButton* LiveTipButton();
     HWND m_hTipButton;  // tells whether m_pTipButton still exists
-    HGDIOBJ m_hOldBackground;
-    HGDIOBJ m_hOldParentBg;
     ZuSkinDialog(const ZuSkinDialog&) = delete;
     ZuSkinDialog& operator=(const ZuSkinDialog&) = delete;
 };

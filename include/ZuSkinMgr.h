@@ -5,8 +5,10 @@
 #include "OrvaleDefs.h"
 #include "ZuSkinInfo.h"
 #include "ZuSkinItem.h"
+#include <vector>
 
 class ZuLanguage;
+class ZuTransparentBitmap;
 
 class ORVALE_API ZuSkinMgr {
 public:
@@ -36,8 +38,15 @@ public:
     // manager's end), so only registered windows, which reload then, may keep it.
     // NULL when the file is missing or cannot be decoded (asked again next time).
     HBITMAP GetSkinBitmap(const wchar_t* path);
-    // Deletes every shared bitmap; LoadSkin does it before reloading the windows.
+    // The shared bitmap prepared for drawing with the transparent colour, made on the
+    // first request for that pair and owned by the manager like the bitmap itself.
+    // NULL when the bitmap is not one GetSkinBitmap handed out, or cannot be prepared.
+    const ZuTransparentBitmap* GetTransparentBitmap(HBITMAP sharedBitmap, COLORREF transparent);
+    // Deletes every shared bitmap and what was prepared from them.
     void ReleaseSkinBitmaps();
+    // Changes whenever shared bitmaps are let go: a window that kept a shared bitmap
+    // (or what was prepared from it) under an older number must ask again.
+    UINT GetBitmapGeneration() const { return m_nBitmapGeneration; }
 
     // 1 when added, 0 when already registered.
     int AddItem(ZuSkinItem* item);
@@ -58,8 +67,20 @@ public:
     CPtrList m_itemList;
 
 private:
+    // Hands the current shared bitmaps to the retired ones; LoadSkin deletes those
+    // once every registered window has reloaded (a window a failed reload skipped
+    // still draws from them).
+    void RetireSkinBitmaps();
+    void DeleteRetiredBitmaps();
+
+    UINT m_nBitmapGeneration = 0;
     // Owned: upper-cased full path -> decoded bitmap (HBITMAP).
     CMapStringToPtr m_bitmaps;
+    // Owned: the prepared forms of shared bitmaps, a handful per skin.
+    std::vector<ZuTransparentBitmap*> m_prepared;
+    // Owned: what RetireSkinBitmaps set aside.
+    std::vector<HBITMAP> m_retiredBitmaps;
+    std::vector<ZuTransparentBitmap*> m_retiredPrepared;
 };
 
 extern ORVALE_DATA ZuSkinMgr g_skinMgr;

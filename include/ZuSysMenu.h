@@ -4,6 +4,7 @@
 
 #include "OrvaleDefs.h"
 #include "ZuSkinItem.h"
+#include "ZuTransparentBitmap.h"
 #include <afxtempl.h>
 
 // One button of the strip.
@@ -59,11 +60,15 @@ protected:
     afx_msg void OnLButtonUp(UINT nFlags, CPoint point);
     afx_msg void OnMouseMove(UINT nFlags, CPoint point);
     afx_msg void OnPaint();
+    afx_msg void OnPrintClient(CDC* pDC, UINT nFlags);
     afx_msg void OnMouseLeave();
     DECLARE_MESSAGE_MAP()
 
 private:
     CSize PictureSize() const;
+    // The strip bitmap prepared for the mask colour, made again when either changes.
+    const ZuTransparentBitmap* PreparedBitmap();
+    ZuTransparentBitmap m_prepared;
     ZuSysMenu(const ZuSysMenu&) = delete;
     ZuSysMenu& operator=(const ZuSysMenu&) = delete;
 };

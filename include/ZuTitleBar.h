@@ -60,6 +60,7 @@ public:
 
 protected:
     afx_msg void OnPaint();
+    afx_msg void OnPrintClient(CDC* pDC, UINT nFlags);
     afx_msg BOOL OnEraseBkgnd(CDC* pDC);
     afx_msg void OnLButtonDown(UINT nFlags, CPoint point);
     afx_msg void OnLButtonUp(UINT nFlags, CPoint point);
@@ -71,6 +72,11 @@ protected:
 
 private:
     void BuildFont();
+    // The painting steps: the caption bitmap (by its splitters), the title, the icon.
+    void DrawCaptionBackground(CDC* pDC, const CRect& client);
+    void StretchCaption(CDC* pDC, const CRect& client, HBITMAP bitmap, int corner);
+    void DrawTitle(CDC* pDC, const CRect& client);
+    void DrawIcon(CDC* pDC, const CRect& client);
     BOOL ParentIsSkinDialog() const;
     ZuTitleBar(const ZuTitleBar&) = delete;
     ZuTitleBar& operator=(const ZuTitleBar&) = delete;

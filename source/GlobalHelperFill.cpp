@@ -2,6 +2,9 @@
 // tiling and centred drawing, composed off screen and copied once.
 #include "GlobalHelper.h"
 #include "OrvaleMessages.h"
+#include "ZuMemDC.h"
+#include <afxgdiscope_.h>
+#include <memory>
 
 namespace {
 
@@ -12,29 +15,18 @@ namespace {
 class Composer {
 public:
     Composer(CDC* target, HBITMAP source, const CRect& rect) : m_target(target), m_rect(rect) {
-        m_src.CreateCompatibleDC(target);
-        m_oldSrc = ::SelectObject(m_src.GetSafeHdc(), source);
-        HDC t = target->GetSafeHdc();
-        if (GetObjectType(t) == OBJ_MEMDC) {
-            m_dest = t;
-            m_saved = SaveDC(t);
-            IntersectClipRect(t, rect.left, rect.top, rect.right, rect.bottom);
+        if (m_src.CreateCompatibleDC(target)) m_srcIn.reset(new CSelectGuard(&m_src, source));
+        if (GetObjectType(target->GetSafeHdc()) == OBJ_MEMDC) {
+            m_saved.reset(new CSaveDCGuard(target));
+            target->IntersectClipRect(&rect);
+            m_dest = target->GetSafeHdc();
             m_ox = rect.left;
             m_oy = rect.top;
-            m_ready = m_oldSrc != NULL;
-            return;
+        } else {
+            m_off.reset(new ZuMemDC(target, rect.Width(), rect.Height()));
+            m_dest = m_off->IsReady() ? m_off->GetSafeHdc() : NULL;
         }
-        m_off.CreateCompatibleDC(target);
-        m_bitmap = CreateCompatibleBitmap(t, rect.Width(), rect.Height());
-        m_oldOff = m_bitmap ? ::SelectObject(m_off.GetSafeHdc(), m_bitmap) : NULL;
-        m_dest = m_off.GetSafeHdc();
-        m_ready = m_oldOff && m_oldSrc;
-    }
-    ~Composer() {
-        if (m_oldSrc) ::SelectObject(m_src.GetSafeHdc(), m_oldSrc);
-        if (m_saved) RestoreDC(m_dest, m_saved);
-        if (m_oldOff) ::SelectObject(m_off.GetSafeHdc(), m_oldOff);
-        if (m_bitmap) DeleteObject(m_bitmap);
+        m_ready = m_dest && m_srcIn && m_srcIn->IsSelected();
     }
     bool Ready() const { return m_ready; }
     // Copies [sx, sx + w) x [sy, sy + h) of the source to (x, y) of the rectangle;
@@ -61,20 +53,19 @@ public:
     }
     COLORREF SourcePixel(int x, int y) { return ::GetPixel(m_src.GetSafeHdc(), x, y); }
     void Present() {
-        if (!m_saved)
-            ::BitBlt(m_target->GetSafeHdc(), m_rect.left, m_rect.top, m_rect.Width(), m_rect.Height(), m_dest, 0, 0,
-                     SRCCOPY);
+        if (m_off) m_target->BitBlt(m_rect.left, m_rect.top, m_rect.Width(), m_rect.Height(), m_off.get(), 0, 0, SRCCOPY);
     }
 
 private:
     CDC* m_target;
     CRect m_rect;
-    CDC m_off, m_src;
+    CDC m_src;
+    std::unique_ptr<CSelectGuard> m_srcIn;   // the source in m_src
+    std::unique_ptr<CSaveDCGuard> m_saved;   // composing in place: the target's clipping comes back
+    std::unique_ptr<ZuMemDC> m_off;          // composing off screen
     HDC m_dest = NULL;
-    int m_ox = 0, m_oy = 0, m_saved = 0;
+    int m_ox = 0, m_oy = 0;
     bool m_ready = false;
-    HBITMAP m_bitmap = NULL;
-    HGDIOBJ m_oldOff = NULL, m_oldSrc = NULL;
 };
 
 }  // namespace
@@ -140,11 +131,10 @@ void GlobalHelper::DrawPicture(CDC* pDC, HBITMAP bitmap, RECT* rect, int mode) {
     }
     const int rw = rect->right - rect->left, rh = rect->bottom - rect->top;
     CDC src;
-    src.CreateCompatibleDC(pDC);
-    HGDIOBJ old = ::SelectObject(src.GetSafeHdc(), bitmap);
-    if (!old) return;
+    if (!src.CreateCompatibleDC(pDC)) return;
+    CSelectGuard bitmapIn(&src, bitmap);
+    if (!bitmapIn.IsSelected()) return;
     pDC->BitBlt(rect->left + (rw - size.cx) / 2, rect->top + (rh - size.cy) / 2, size.cx, size.cy, &src, 0, 0, SRCCOPY);
-    ::SelectObject(src.GetSafeHdc(), old);
 }
 
 int GlobalHelper::LoadBitmapFile(const wchar_t* path, CBitmap& bitmap) {

@@ -1,6 +1,8 @@
 // The drawn drop-down menu of the skinned menu bar.
 #include "MenuWindow.h"
 #include "ZuMenuBar.h"
+#include <afxgdiscope_.h>
+#include <memory>
 
 const wchar_t* MenuWindow::m_ClassName = L"SkMenuWindowClass";
 ATOM MenuWindow::m_ClassAtom = 0;
@@ -47,6 +49,7 @@ MenuWindow::~MenuWindow() {
 BEGIN_MESSAGE_MAP(MenuWindow, CWnd)
     ON_WM_ERASEBKGND()
     ON_WM_PAINT()
+    ON_WM_PRINTCLIENT()
     ON_WM_MOUSEMOVE()
     ON_WM_LBUTTONDOWN()
     ON_WM_LBUTTONUP()
@@ -380,137 +383,165 @@ void MenuWindow::OnPaint() {
     DrawItems(&dc, rect);
 }
 
-void MenuWindow::DrawBackground(CDC* pDC, const CRect& rect) {
-    int R = rect.right, B = rect.bottom;
-    COLORREF frame = (m_pMaster && DisplayMode() == 1) ? PaletteColor(MPE_POPUP_FRAME) : DarkColor();
-    CPen pen(PS_SOLID, 1, frame);
-    CPen* oldPen = pDC->SelectObject(&pen);
-    pDC->MoveTo(0, 0);
-    pDC->LineTo(R - 1, 0);
-    pDC->MoveTo(0, 0);
-    pDC->LineTo(0, B - 1);
-    pDC->MoveTo(R - 1, B - 1);
-    pDC->LineTo(R - 1, 0);
-    pDC->MoveTo(R - 1, B - 1);
-    pDC->LineTo(0, B - 1);
-    pDC->SelectObject(oldPen);
-    if (m_pForegroundBm && m_pForegroundBm->m_hObject) {
-        BITMAP bm = {};
-        m_pForegroundBm->GetBitmap(&bm);
-        if (bm.bmWidth > 0 && bm.bmHeight > 0) {
-            pDC->SaveDC();
-            pDC->IntersectClipRect(1, 1, R - 1, B - 1);
-            CDC mem;
-            mem.CreateCompatibleDC(pDC);
-            CBitmap* oldBm = mem.SelectObject(m_pForegroundBm);
-            for (int y = 0; y < B - 1; y += bm.bmHeight)
-                for (int x = 0; x < R - 1; x += bm.bmWidth)
-                    pDC->BitBlt(x, y, bm.bmWidth, bm.bmHeight, &mem, 0, 0, SRCCOPY);
-            mem.SelectObject(oldBm);
-            pDC->RestoreDC(-1);
-        }
-    }
+void MenuWindow::OnPrintClient(CDC* pDC, UINT nFlags) {
+    if (!pDC) return;
+    CRect rect;
+    GetClientRect(&rect);
+    if (nFlags & PRF_ERASEBKGND) SendMessage(WM_ERASEBKGND, (WPARAM)pDC->GetSafeHdc());
+    if (nFlags & PRF_CLIENT) DrawItems(pDC, rect);
 }
 
-void MenuWindow::DrawItems(CDC* pDC, const CRect& rect) {
-    const int mode = DisplayMode();
-    const int R = rect.right;
-    const COLORREF dark = DarkColor();
-    CFont* oldFont = (m_pFont && m_pFont->m_hObject) ? pDC->SelectObject(m_pFont) : NULL;
-    int oldBkMode = pDC->SetBkMode(TRANSPARENT);
-    COLORREF oldText = pDC->GetTextColor();
-    CPen darkPen(PS_SOLID, 1, dark);
-    CPen separatorPen(PS_SOLID, 1, mode == 1 ? PaletteColor(MPE_POPUP_SEPARATOR) : dark);
-    CPen* oldPen = pDC->SelectObject(&darkPen);
+void MenuWindow::DrawBackground(CDC* pDC, const CRect& rect) {
+    ASSERT(pDC != NULL);
+    if (!pDC) return;
+    int R = rect.right, B = rect.bottom;
+    COLORREF frame = (m_pMaster && DisplayMode() == 1) ? PaletteColor(MPE_POPUP_FRAME) : DarkColor();
+    {
+        CPen pen(PS_SOLID, 1, frame);
+        CSelectGuard penIn(pDC, &pen);
+        pDC->MoveTo(0, 0);
+        pDC->LineTo(R - 1, 0);
+        pDC->MoveTo(0, 0);
+        pDC->LineTo(0, B - 1);
+        pDC->MoveTo(R - 1, B - 1);
+        pDC->LineTo(R - 1, 0);
+        pDC->MoveTo(R - 1, B - 1);
+        pDC->LineTo(0, B - 1);
+    }
+    BITMAP bm = {};
+    if (!m_pForegroundBm || !m_pForegroundBm->m_hObject || !m_pForegroundBm->GetBitmap(&bm) || bm.bmWidth <= 0 ||
+        bm.bmHeight <= 0)
+        return;
+    CClipGuard inside(pDC, CRect(1, 1, R - 1, B - 1));
+    CDC mem;
+    if (!mem.CreateCompatibleDC(pDC)) return;
+    CSelectGuard bitmapIn(&mem, m_pForegroundBm);
+    for (int y = 0; y < B - 1; y += bm.bmHeight)
+        for (int x = 0; x < R - 1; x += bm.bmWidth) pDC->BitBlt(x, y, bm.bmWidth, bm.bmHeight, &mem, 0, 0, SRCCOPY);
+}
 
+// What the rows of one paint share: the DC, the pens, the selection bitmap and
+// the text position running down the rows.
+struct MenuWindow::RowPainter {
+    RowPainter(CDC* pDC, const CRect& rect, COLORREF dark, COLORREF separator, CBitmap* selection)
+        : dc(pDC), right(rect.right), darkPen(PS_SOLID, 1, dark), separatorPen(PS_SOLID, 1, separator),
+          penIn(pDC, &darkPen) {
+        if (selection && selection->m_hObject && selection->GetBitmap(&selectionInfo) && selectionInfo.bmWidth > 0 &&
+            selectionInfo.bmHeight > 0 && selectionDC.CreateCompatibleDC(pDC))
+            selectionIn.reset(new CSelectGuard(&selectionDC, selection));
+    }
+    BOOL HasSelectionBitmap() const { return selectionIn && selectionIn->IsSelected(); }
+
+    CDC* dc;
+    int right;
+    CPen darkPen;
+    CPen separatorPen;
+    CSelectGuard penIn;
+    BITMAP selectionInfo = {};
+    CDC selectionDC;
+    std::unique_ptr<CSelectGuard> selectionIn;
+    int y = 6;               // top of the next row's text
+    int lastTextHeight = 0;  // a separator advances by the row above it
+};
+
+void MenuWindow::DrawItems(CDC* pDC, const CRect& rect) {
+    ASSERT(pDC != NULL);
+    if (!pDC) return;
+    const int mode = DisplayMode();
+    const COLORREF dark = DarkColor();
+    CSelectGuard font(pDC, m_pFont);
+    CBkModeGuard transparent(pDC, TRANSPARENT);
+    CTextColorGuard keepText(pDC, pDC->GetTextColor());
     if (!m_pBackgroundBm) {
         pDC->FillSolidRect(&rect, mode == 1 ? PaletteColor(MPE_POPUP_FRAME) : ::GetSysColor(COLOR_HIGHLIGHT));
         CRect inner = rect;
         inner.DeflateRect(1, 1);
         pDC->FillSolidRect(&inner, mode == 1 ? PaletteColor(MPE_POPUP_BODY) : ::GetSysColor(COLOR_MENU));
     }
-    BITMAP bgInfo = {};
-    CDC bgDC;
-    CBitmap* oldBg = NULL;
-    if (m_pBackgroundBm && m_pBackgroundBm->m_hObject && m_pBackgroundBm->GetBitmap(&bgInfo) && bgInfo.bmWidth > 0 &&
-        bgInfo.bmHeight > 0) {
-        bgDC.CreateCompatibleDC(pDC);
-        oldBg = bgDC.SelectObject(m_pBackgroundBm);
-    }
+    RowPainter painter(pDC, rect, dark, mode == 1 ? PaletteColor(MPE_POPUP_SEPARATOR) : dark, m_pBackgroundBm);
+    painter.lastTextHeight = pDC->GetTextExtent(CString(L"~S")).cy;
+    for (int i = 0; i < m_nItemCount; ++i) DrawRow(painter, i);
+}
 
-    int y = 6;
-    int lastTextHeight = pDC->GetTextExtent(CString(L"~S")).cy;
-    for (int i = 0; i < m_nItemCount; ++i) {
-        UINT state = 0, id = 0;
-        BOOL hasSubMenu = FALSE;
-        CString text = ReadItem(i, &state, &hasSubMenu, &id);
-        const int t = m_itemRects[i].top, b = m_itemRects[i].bottom;
-        const int mid = t + (b - t) / 2;
-        if (IsSeparatorText(text)) {
-            pDC->SelectObject(&separatorPen);
-            pDC->MoveTo(2, mid);
-            pDC->LineTo(R - 2, mid);
-            pDC->SelectObject(&darkPen);
-            y += lastTextHeight + 4;
-            continue;
-        }
-        const BOOL disabled = IsDisabled(state);
-        const BOOL selected = (i == m_nSelection) && !disabled;
-        if (selected) {
-            if (oldBg) {
-                pDC->SaveDC();
-                pDC->IntersectClipRect(4, t + 1, R - 4, b - 1);
-                for (int ty = (t / bgInfo.bmHeight) * bgInfo.bmHeight; ty < b; ty += bgInfo.bmHeight)
-                    for (int tx = 0; tx < R; tx += bgInfo.bmWidth)
-                        pDC->BitBlt(tx, ty, bgInfo.bmWidth, bgInfo.bmHeight, &bgDC, 0, 0, SRCCOPY);
-                pDC->RestoreDC(-1);
-            } else {
-                pDC->FillSolidRect(CRect(3, t, R - 4, b - 1),
-                                   mode == 1 ? PaletteColor(MPE_POPUP_SELECTED_FILL) : ::GetSysColor(COLOR_HIGHLIGHT));
-            }
-            if (mode != 1) {
-                pDC->MoveTo(3, b - 1);
-                pDC->LineTo(3, t);
-                pDC->LineTo(R - 4, t);
-                pDC->LineTo(R - 4, b - 1);
-                pDC->LineTo(3, b - 1);
-            }
-        }
-        if (hasSubMenu) {
-            pDC->MoveTo(R - 12, mid + 4);
-            pDC->LineTo(R - 8, mid);
-            pDC->LineTo(R - 12, mid - 4);
-            pDC->LineTo(R - 12, mid + 4);
-        }
-        if (state & MFS_CHECKED) {
-            if (oldBg) pDC->BitBlt(7, mid - 2, 6, 6, &bgDC, 0, 0, SRCCOPY);
-            pDC->MoveTo(6, mid + 3);
-            pDC->LineTo(6, mid - 3);
-            pDC->LineTo(12, mid - 3);
-            pDC->LineTo(12, mid + 3);
-            pDC->LineTo(6, mid + 3);
-        } else if (m_pMaster) {
-            int icon = m_pMaster->GetIconId(id);
-            if (icon >= 0) m_pMaster->m_imageList.Draw(pDC, icon, CPoint(5, mid - 8), ILD_TRANSPARENT);
-        }
-        COLORREF color;
-        if (disabled)
-            color = mode == 1 ? PaletteColor(MPE_POPUP_GRAYTEXT) : ::GetSysColor(COLOR_GRAYTEXT);
-        else if (selected)
-            color = mode == 1 ? PaletteColor(MPE_HOT_TEXT) : ::GetSysColor(COLOR_MENU);
-        else
-            color = mode == 1 ? PaletteColor(MPE_POPUP_TEXT) : ::GetSysColor(COLOR_MENUTEXT);
-        pDC->SetTextColor(color);
-        CRect textRect(23, y, 23, y);
-        pDC->DrawText(text, &textRect, DT_SINGLELINE | DT_EXPANDTABS | DT_CALCRECT);
-        pDC->DrawText(text, &textRect, DT_SINGLELINE | DT_EXPANDTABS);
-        lastTextHeight = textRect.Height();
-        y += lastTextHeight + 4;
-    }
+void MenuWindow::DrawSeparator(RowPainter& painter, int index) {
+    const int mid = m_itemRects[index].top + (m_itemRects[index].bottom - m_itemRects[index].top) / 2;
+    CSelectGuard pen(painter.dc, &painter.separatorPen);
+    painter.dc->MoveTo(2, mid);
+    painter.dc->LineTo(painter.right - 2, mid);
+}
 
-    if (oldBg) bgDC.SelectObject(oldBg);
-    pDC->SelectObject(oldPen);
-    pDC->SetTextColor(oldText);
-    pDC->SetBkMode(oldBkMode);
-    if (oldFont) pDC->SelectObject(oldFont);
+void MenuWindow::DrawRow(RowPainter& painter, int index) {
+    CDC* pDC = painter.dc;
+    UINT state = 0, id = 0;
+    BOOL hasSubMenu = FALSE;
+    CString text = ReadItem(index, &state, &hasSubMenu, &id);
+    if (IsSeparatorText(text)) {
+        DrawSeparator(painter, index);
+        painter.y += painter.lastTextHeight + 4;
+        return;
+    }
+    const int t = m_itemRects[index].top, b = m_itemRects[index].bottom, R = painter.right;
+    const int mid = t + (b - t) / 2;
+    const BOOL disabled = IsDisabled(state);
+    const BOOL selected = (index == m_nSelection) && !disabled;
+    if (selected) DrawSelection(painter, t, b);
+    if (hasSubMenu) {
+        pDC->MoveTo(R - 12, mid + 4);
+        pDC->LineTo(R - 8, mid);
+        pDC->LineTo(R - 12, mid - 4);
+        pDC->LineTo(R - 12, mid + 4);
+    }
+    DrawMark(painter, state, id, mid);
+    pDC->SetTextColor(RowTextColor(disabled, selected));
+    CRect textRect(23, painter.y, 23, painter.y);
+    pDC->DrawText(text, &textRect, DT_SINGLELINE | DT_EXPANDTABS | DT_CALCRECT);
+    pDC->DrawText(text, &textRect, DT_SINGLELINE | DT_EXPANDTABS);
+    painter.lastTextHeight = textRect.Height();
+    painter.y += painter.lastTextHeight + 4;
+}
+
+void MenuWindow::DrawSelection(RowPainter& painter, int t, int b) {
+    CDC* pDC = painter.dc;
+    const int R = painter.right;
+    const int mode = DisplayMode();
+    if (painter.HasSelectionBitmap()) {
+        // The selection bitmap tiles the row, aligned to the popup's top.
+        const BITMAP& bg = painter.selectionInfo;
+        CClipGuard row(pDC, CRect(4, t + 1, R - 4, b - 1));
+        for (int ty = (t / bg.bmHeight) * bg.bmHeight; ty < b; ty += bg.bmHeight)
+            for (int tx = 0; tx < R; tx += bg.bmWidth)
+                pDC->BitBlt(tx, ty, bg.bmWidth, bg.bmHeight, &painter.selectionDC, 0, 0, SRCCOPY);
+    } else {
+        pDC->FillSolidRect(CRect(3, t, R - 4, b - 1),
+                           mode == 1 ? PaletteColor(MPE_POPUP_SELECTED_FILL) : ::GetSysColor(COLOR_HIGHLIGHT));
+    }
+    if (mode == 1) return;
+    pDC->MoveTo(3, b - 1);
+    pDC->LineTo(3, t);
+    pDC->LineTo(R - 4, t);
+    pDC->LineTo(R - 4, b - 1);
+    pDC->LineTo(3, b - 1);
+}
+
+// A check mark for a checked row, else the row's icon from the menu bar.
+void MenuWindow::DrawMark(RowPainter& painter, UINT state, UINT id, int mid) {
+    CDC* pDC = painter.dc;
+    if (state & MFS_CHECKED) {
+        if (painter.HasSelectionBitmap()) pDC->BitBlt(7, mid - 2, 6, 6, &painter.selectionDC, 0, 0, SRCCOPY);
+        pDC->MoveTo(6, mid + 3);
+        pDC->LineTo(6, mid - 3);
+        pDC->LineTo(12, mid - 3);
+        pDC->LineTo(12, mid + 3);
+        pDC->LineTo(6, mid + 3);
+    } else if (m_pMaster) {
+        int icon = m_pMaster->GetIconId(id);
+        if (icon >= 0) m_pMaster->m_imageList.Draw(pDC, icon, CPoint(5, mid - 8), ILD_TRANSPARENT);
+    }
+}
+
+COLORREF MenuWindow::RowTextColor(BOOL disabled, BOOL selected) const {
+    const bool palette = DisplayMode() == 1;
+    if (disabled) return palette ? PaletteColor(MPE_POPUP_GRAYTEXT) : ::GetSysColor(COLOR_GRAYTEXT);
+    if (selected) return palette ? PaletteColor(MPE_HOT_TEXT) : ::GetSysColor(COLOR_MENU);
+    return palette ? PaletteColor(MPE_POPUP_TEXT) : ::GetSysColor(COLOR_MENUTEXT);
 }

@@ -1,6 +1,8 @@
 // ZuButton: the four-frame skinned push button.
 #include "ZuButton.h"
 #include "GlobalHelper.h"
+#include "ZuSkinMgr.h"
+#include <afxgdiscope_.h>
 
 IMPLEMENT_DYNAMIC(ZuButton, CButton)
 
@@ -40,6 +42,8 @@ ZuButton::ZuButton()
       m_pBitmap2(NULL),
       m_pBitmapAlpha(NULL),
       m_bOwnBitmap(FALSE),
+      m_bSharedBitmap(FALSE),
+      m_nSharedGeneration(0),
       m_nRepeatTimer(0),
       m_nFrameWidth(32),
       m_nFrameHeight(19),
@@ -54,7 +58,8 @@ ZuButton::ZuButton()
       m_crTextDisabled(::GetSysColor(COLOR_GRAYTEXT)),
       m_crMask(RGB(255, 0, 255)),
       m_bShowText(TRUE),
-      m_pFont(NULL) {}
+      m_pFont(NULL),
+      m_pSharedPrepared(NULL) {}
 
 ZuButton::~ZuButton() {
     // The window goes first so that no handler runs against a half-destroyed object.
@@ -86,6 +91,40 @@ void ZuButton::FreeOwnBitmap() {
     if (m_bOwnBitmap) delete m_pBitmap;
     m_pBitmap = NULL;
     m_bOwnBitmap = FALSE;
+    m_sharedBitmap.Detach();
+    m_bSharedBitmap = FALSE;
+    m_pSharedPrepared = NULL;
+    // A new bitmap may get the handle value of the one just deleted.
+    m_ownPrepared.Release();
+}
+
+void ZuButton::MeasureFrames(HBITMAP bitmap) {
+    CSize size = GlobalHelper::GetBitmapSize(bitmap);
+    m_sizeBitmapFrame = CSize(size.cx, size.cy / 4);
+    m_nFrameWidth = m_sizeBitmapFrame.cx;
+    m_nFrameHeight = m_sizeBitmapFrame.cy;
+}
+
+BOOL ZuButton::SetSkinBitmap(LPCTSTR path) {
+    FreeOwnBitmap();
+    HBITMAP shared = g_skinMgr.GetSkinBitmap(path);
+    if (!shared || !m_sharedBitmap.Attach(shared)) return FALSE;
+    m_pBitmap = &m_sharedBitmap;
+    m_bSharedBitmap = TRUE;
+    m_strSharedPath = path;
+    m_nSharedGeneration = g_skinMgr.GetBitmapGeneration();
+    MeasureFrames(shared);
+    return TRUE;
+}
+
+HBITMAP ZuButton::CurrentBitmap() {
+    if (m_bSharedBitmap && m_nSharedGeneration != g_skinMgr.GetBitmapGeneration()) {
+        m_sharedBitmap.Detach();
+        m_sharedBitmap.Attach(g_skinMgr.GetSkinBitmap(m_strSharedPath));
+        m_nSharedGeneration = g_skinMgr.GetBitmapGeneration();
+        m_pSharedPrepared = NULL;
+    }
+    return m_pBitmap ? (HBITMAP)m_pBitmap->GetSafeHandle() : NULL;
 }
 
 BOOL ZuButton::SetBitmapFile(LPCTSTR path) {
@@ -96,10 +135,7 @@ BOOL ZuButton::SetBitmapFile(LPCTSTR path) {
     m_pBitmap = new CBitmap;
     m_pBitmap->Attach(loaded);
     m_bOwnBitmap = TRUE;
-    CSize size = GlobalHelper::GetBitmapSize(loaded);
-    m_sizeBitmapFrame = CSize(size.cx, size.cy / 4);
-    m_nFrameWidth = m_sizeBitmapFrame.cx;
-    m_nFrameHeight = m_sizeBitmapFrame.cy;
+    MeasureFrames(loaded);
     return TRUE;
 }
 
@@ -223,62 +259,63 @@ COLORREF ZuButton::CurrentTextColor() const {
     return m_crTextNormal;
 }
 
+const ZuTransparentBitmap* ZuButton::PreparedBitmap() {
+    HBITMAP bitmap = CurrentBitmap();
+    if (!bitmap) return NULL;
+    if (m_bSharedBitmap) {
+        if (!m_pSharedPrepared || !m_pSharedPrepared->IsPreparedFor(bitmap, m_crMask))
+            m_pSharedPrepared = g_skinMgr.GetTransparentBitmap(bitmap, m_crMask);
+        return m_pSharedPrepared;
+    }
+    if (!m_ownPrepared.IsPreparedFor(bitmap, m_crMask) && !m_ownPrepared.Prepare(bitmap, m_crMask)) return NULL;
+    return &m_ownPrepared;
+}
+
+void ZuButton::DrawFrame(CDC* pDC, CPoint at) {
+    const int sourceY = CurrentFrame() * m_nFrameHeight;
+    if (m_crMask != CLR_INVALID) {
+        const ZuTransparentBitmap* prepared = PreparedBitmap();
+        if (prepared && prepared->Draw(pDC, at.x, at.y, m_nFrameWidth, m_nFrameHeight, 0, sourceY)) return;
+    }
+    // Without a bitmap, or with a frame reaching past it, the blit of old does what
+    // it always did.
+    CDC memDC;
+    VERIFY(memDC.CreateCompatibleDC(NULL));
+    CSelectGuard bitmapIn(&memDC, CurrentBitmap());
+    if (m_crMask == CLR_INVALID)
+        pDC->BitBlt(at.x, at.y, m_nFrameWidth, m_nFrameHeight, &memDC, 0, sourceY, SRCCOPY);
+    else
+        pDC->TransparentBlt(at.x, at.y, m_nFrameWidth, m_nFrameHeight, &memDC, 0, sourceY, m_nFrameWidth,
+                            m_nFrameHeight, m_crMask);
+}
+
+void ZuButton::DrawCaption(CDC* pDC) {
+    CBkModeGuard transparent(pDC, TRANSPARENT);
+    CTextColorGuard color(pDC, CurrentTextColor());
+    CSelectGuard font(pDC, GetFontEx());
+    // From the text offset to the frame's far edges (not the item rectangle).
+    CRect textRect(m_nTextX, m_nTextY, m_nFrameWidth, m_nFrameHeight);
+    pDC->DrawText(m_strText, textRect, DT_CENTER | DT_VCENTER | DT_SINGLELINE);
+}
+
 void ZuButton::DrawItem(LPDRAWITEMSTRUCT lpDrawItemStruct) {
+    ASSERT(lpDrawItemStruct != NULL);
     if (!lpDrawItemStruct) return;
     CDC* pDC = CDC::FromHandle(lpDrawItemStruct->hDC);
     if (!pDC) return;
 
-    // A shaped button clips to its window region; the DC's own clipping comes back.
-    HRGN previousClip = ::CreateRectRgn(0, 0, 0, 0);
-    BOOL hadClip = ::GetClipRgn(pDC->m_hDC, previousClip) == 1;
-    BOOL clipped = FALSE;
-    {
-        CRgn windowRgn;
-        windowRgn.CreateRectRgn(0, 0, 0, 0);
-        CRect box;
-        if (GetWindowRgn(windowRgn) != NULLREGION && windowRgn.GetRgnBox(&box) != ERROR && box.Width() > 0 &&
-            box.Height() > 0) {
-            pDC->SelectClipRgn(&windowRgn);
-            clipped = TRUE;
-        }
-    }
+    // A shaped button clips to its window region instead of the DC's clipping.
+    CRgn windowRgn;
+    windowRgn.CreateRectRgn(0, 0, 0, 0);
+    CRect box;
+    BOOL shaped = GetWindowRgn(windowRgn) != NULLREGION && windowRgn.GetRgnBox(&box) != ERROR && box.Width() > 0 &&
+                  box.Height() > 0;
+    CClipGuard clip(shaped ? pDC : NULL, &windowRgn, RGN_COPY);
 
     // Only push-like types are painted (bit 1 set, or type 0).
-    if (m_nButtonType == 0 || (m_nButtonType & 2)) {
-        CDC memDC;
-        memDC.CreateCompatibleDC(NULL);
-        HGDIOBJ oldBitmap = NULL;
-        if (m_pBitmap && m_pBitmap->GetSafeHandle()) oldBitmap = memDC.SelectObject(m_pBitmap->GetSafeHandle());
-
-        const CRect& item = lpDrawItemStruct->rcItem;
-        int frame = CurrentFrame();
-        if (m_crMask == CLR_INVALID)
-            pDC->BitBlt(item.left, item.top, m_nFrameWidth, m_nFrameHeight, &memDC, 0, frame * m_nFrameHeight,
-                        SRCCOPY);
-        else
-            pDC->TransparentBlt(item.left, item.top, m_nFrameWidth, m_nFrameHeight, &memDC, 0,
-                                frame * m_nFrameHeight, m_nFrameWidth, m_nFrameHeight, m_crMask);
-
-        if (m_bShowText) {
-            int oldMode = pDC->SetBkMode(TRANSPARENT);
-            COLORREF oldColor = pDC->SetTextColor(CurrentTextColor());
-            HGDIOBJ oldFont = NULL;
-            CFont* font = GetFontEx();
-            if (font && font->GetSafeHandle()) oldFont = pDC->SelectObject(font->GetSafeHandle());
-            // From the text offset to the frame's far edges (not the item rectangle).
-            CRect textRect(m_nTextX, m_nTextY, m_nFrameWidth, m_nFrameHeight);
-            pDC->DrawText(m_strText, textRect, DT_CENTER | DT_VCENTER | DT_SINGLELINE);
-            if (oldFont) pDC->SelectObject(oldFont);
-            pDC->SetTextColor(oldColor);
-            pDC->SetBkMode(oldMode);
-        }
-
-        if (oldBitmap) memDC.SelectObject(oldBitmap);
-        memDC.DeleteDC();
-    }
-
-    if (clipped) ::SelectClipRgn(pDC->m_hDC, hadClip ? previousClip : NULL);
-    ::DeleteObject(previousClip);
+    if (m_nButtonType != 0 && !(m_nButtonType & 2)) return;
+    DrawFrame(pDC, CPoint(lpDrawItemStruct->rcItem.left, lpDrawItemStruct->rcItem.top));
+    if (m_bShowText) DrawCaption(pDC);
 }
 
 void ZuButton::StopRepeat() {

@@ -1,6 +1,7 @@
 // ZuCheckBox: the self-painted check box over the dialog's background.
 #include "ZuCheckBox.h"
 #include "GlobalHelper.h"
+#include <afxgdiscope_.h>
 
 IMPLEMENT_DYNAMIC(ZuCheckBox, CButton)
 
@@ -173,36 +174,35 @@ void ZuCheckBox::OnPrintClient(CDC* pDC, UINT /*nFlags*/) {
 }
 
 void ZuCheckBox::Paint(CDC* pDC) {
+    ASSERT(pDC != NULL);
     if (!pDC || !m_hWnd) return;
     CRect client;
     GetClientRect(&client);
     CRgn clip;
     clip.CreateRectRgn(client.left + 1, client.top + 1, client.right, client.bottom);
-
-    int saved = pDC->SaveDC();
-    HGDIOBJ oldFont = NULL;
-    CFont* font = GetFontEx();
-    if (font && font->GetSafeHandle()) oldFont = pDC->SelectObject(font->GetSafeHandle());
+    CSaveDCGuard saved(pDC);
     pDC->SetBkMode(TRANSPARENT);
     pDC->SelectClipRgn(&clip);
+    DrawCaption(pDC);
+    DrawBox(pDC);
+}
 
+void ZuCheckBox::DrawCaption(CDC* pDC) {
+    CSelectGuard font(pDC, GetFontEx());
     wchar_t caption[kCaptionBuffer] = {0};
     int length = ::GetWindowTextW(m_hWnd, caption, kCaptionBuffer);
-    if (IsWindowEnabled()) {
-        pDC->SetTextColor(m_crText);
-        pDC->TextOut(kTextX, kTextY, caption, length);
-    } else {
-        pDC->SetTextColor(m_crDisabledText);
-        pDC->TextOut(kTextX + 1, kTextY + 1, caption, length);
-    }
-    if (oldFont) pDC->SelectObject(oldFont);
+    // A disabled caption sits one pixel lower and to the right.
+    const int shift = IsWindowEnabled() ? 0 : 1;
+    pDC->SetTextColor(shift ? m_crDisabledText : m_crText);
+    pDC->TextOut(kTextX + shift, kTextY + shift, caption, length);
+}
 
+void ZuCheckBox::DrawBox(CDC* pDC) {
     // Without any image list there is no box to show: the caption stands alone.
-    if (m_pImageList && m_pImageList->GetSafeHandle())
-        m_pImageList->DrawIndirect(pDC, m_nCheck ? ZUCHECKBOX_IMAGE_CHECKED : ZUCHECKBOX_IMAGE_UNCHECKED,
-                                   CPoint(kImageX, kImageY), CSize(ZUCHECKBOX_IMAGE_SIZE, ZUCHECKBOX_IMAGE_SIZE),
-                                   CPoint(0, 0), ILD_NORMAL, SRCCOPY, CLR_NONE, CLR_DEFAULT);
-    pDC->RestoreDC(saved);
+    if (!m_pImageList || !m_pImageList->GetSafeHandle()) return;
+    m_pImageList->DrawIndirect(pDC, m_nCheck ? ZUCHECKBOX_IMAGE_CHECKED : ZUCHECKBOX_IMAGE_UNCHECKED,
+                               CPoint(kImageX, kImageY), CSize(ZUCHECKBOX_IMAGE_SIZE, ZUCHECKBOX_IMAGE_SIZE),
+                               CPoint(0, 0), ILD_NORMAL, SRCCOPY, CLR_NONE, CLR_DEFAULT);
 }
 
 void ZuCheckBox::OnSetFocus(CWnd* /*pOldWnd*/) {

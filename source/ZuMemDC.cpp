@@ -2,6 +2,7 @@
 #include "ZuMemDC.h"
 
 ZuMemDC::ZuMemDC(CDC* pDC) : m_oldBitmap(NULL), m_pDC(pDC), m_bMemDC(FALSE), m_hOldBitmap(NULL) {
+    ASSERT(pDC != NULL);
     if (!pDC) return;
     m_bMemDC = pDC->GetDeviceCaps(TECHNOLOGY) != DT_RASPRINTER;
     if (!m_bMemDC) {
@@ -10,13 +11,27 @@ ZuMemDC::ZuMemDC(CDC* pDC) : m_oldBitmap(NULL), m_pDC(pDC), m_bMemDC(FALSE), m_h
         m_hAttribDC = pDC->m_hAttribDC;
         return;
     }
-    CreateCompatibleDC(pDC);
     pDC->GetClipBox(&m_rect);
-    if (m_bitmap.CreateCompatibleBitmap(pDC, std::max(1, m_rect.Width()), std::max(1, m_rect.Height()))) {
+    CreateSurface(pDC);
+    SetWindowOrg(m_rect.left, m_rect.top);
+}
+
+ZuMemDC::ZuMemDC(CDC* pCompatible, int cx, int cy)
+    : m_oldBitmap(NULL), m_pDC(NULL), m_rect(0, 0, cx, cy), m_bMemDC(TRUE), m_hOldBitmap(NULL) {
+    CreateSurface(pCompatible);
+}
+
+void ZuMemDC::CreateSurface(CDC* pCompatible) {
+    VERIFY(CreateCompatibleDC(pCompatible));
+    // The bitmap takes the format of the DC it is made for: the target's, else the screen's.
+    HDC format = pCompatible ? pCompatible->GetSafeHdc() : ::GetDC(NULL);
+    if (m_hDC && m_bitmap.Attach(::CreateCompatibleBitmap(format, std::max(1, m_rect.Width()),
+                                                          std::max(1, m_rect.Height())))) {
         m_hOldBitmap = ::SelectObject(m_hDC, m_bitmap.GetSafeHandle());
         m_oldBitmap = CBitmap::FromHandle((HBITMAP)m_hOldBitmap);
     }
-    SetWindowOrg(m_rect.left, m_rect.top);
+    if (!pCompatible) ::ReleaseDC(NULL, format);
+    ASSERT(m_hOldBitmap != NULL);
 }
 
 ZuMemDC::~ZuMemDC() {

@@ -1,7 +1,9 @@
 // The skinned dialog's menu bar.
 #include "ZuMenuBar.h"
 #include "GlobalHelper.h"
+#include "ZuMemDC.h"
 #include "ZuSkinInfo.h"
+#include <afxgdiscope_.h>
 
 unsigned long ZuMenuBar::m_ClassLightColor = 0;
 unsigned long ZuMenuBar::m_ClassDarkColor = 0;
@@ -67,6 +69,7 @@ BEGIN_MESSAGE_MAP(ZuMenuBar, CButton)
     ON_WM_KILLFOCUS()
     ON_WM_SETFOCUS()
     ON_WM_PAINT()
+    ON_WM_PRINTCLIENT()
     ON_WM_MOUSELEAVE()
     ON_MESSAGE(WM_CANCELMENU, OnCancelMenu)
     ON_WM_SIZE()
@@ -166,13 +169,23 @@ void ZuMenuBar::UpdateMenuData() {
     dc.Attach(hdc);
     CreateFontW(m_barFont, L"Menu", &dc);
     CreateFontW(m_popupFont, L"PopupMenu", &dc);
-    CFont* oldFont = m_popupFont.m_hObject ? dc.SelectObject(&m_popupFont) : NULL;
+    MeasureItems(&dc);
+    dc.Detach();
+    ::ReleaseDC(m_hWnd, hdc);
+    m_popup.SetFont(m_popupFont.m_hObject ? &m_popupFont : NULL);
+    m_nFirstSysItem = m_nItemCount;
+    PlaceSysItems();
+    m_nItemCount += 3;
+}
+
+void ZuMenuBar::MeasureItems(CDC* pDC) {
+    CSelectGuard font(pDC, &m_popupFont);
     int count = m_menu.m_hMenu ? ::GetMenuItemCount(m_menu.m_hMenu) : 0;
     if (count > kMaxMenuItems) count = kMaxMenuItems;
     for (int i = 0; i < count; ++i) {
         WCHAR mnemonic = 0;
         CString text = MenuWindow::StripMnemonic(ItemText(i), &mnemonic);
-        CSize size = dc.GetTextExtent(text);
+        CSize size = pDC->GetTextExtent(text);
         m_measuredRects[i].left = m_posRects[i].left;
         m_measuredRects[i].top = m_posRects[i].top;
         m_measuredRects[i].right = m_posRects[i].left + size.cx + 8;
@@ -180,13 +193,6 @@ void ZuMenuBar::UpdateMenuData() {
         m_mnemonics[i] = mnemonic;
         ++m_nItemCount;
     }
-    if (oldFont) dc.SelectObject(oldFont);
-    dc.Detach();
-    ::ReleaseDC(m_hWnd, hdc);
-    m_popup.SetFont(m_popupFont.m_hObject ? &m_popupFont : NULL);
-    m_nFirstSysItem = m_nItemCount;
-    PlaceSysItems();
-    m_nItemCount += 3;
 }
 
 void ZuMenuBar::PlaceSysItems() {
@@ -199,9 +205,14 @@ void ZuMenuBar::PlaceSysItems() {
 }
 
 void ZuMenuBar::RecalcCalcItemWidth(int count, int height, int left, int top, int spacing) {
+    PlaceItemsByText(count, height, left, top, spacing);
+    UpdateMenuData();  // after the bar font is deselected: it makes the fonts again
+}
+
+void ZuMenuBar::PlaceItemsByText(int count, int height, int left, int top, int spacing) {
     CDC mem;
-    mem.CreateCompatibleDC(NULL);
-    CFont* oldFont = m_barFont.m_hObject ? mem.SelectObject(&m_barFont) : NULL;
+    VERIFY(mem.CreateCompatibleDC(NULL));
+    CSelectGuard font(&mem, &m_barFont);
     const int menuCount = m_menu.m_hMenu ? ::GetMenuItemCount(m_menu.m_hMenu) : 0;
     if (count > ZUMENUBAR_MAX_ITEMS) count = ZUMENUBAR_MAX_ITEMS;
     int x = left;
@@ -213,8 +224,6 @@ void ZuMenuBar::RecalcCalcItemWidth(int count, int height, int left, int top, in
         ::SetRect(&m_posRects[i], x, top, x + tw + 10, top + height);
         x += tw + spacing + 20;
     }
-    if (oldFont) mem.SelectObject(oldFont);
-    UpdateMenuData();
 }
 
 void ZuMenuBar::SetMenuItemPos(int index, RECT rect) {
@@ -362,14 +371,14 @@ void ZuMenuBar::OnPaint() {
     CPaintDC dc(this);
     CRect client;
     GetClientRect(&client);
-    CDC mem;
-    mem.CreateCompatibleDC(&dc);
-    CBitmap buffer;
-    buffer.CreateCompatibleBitmap(&dc, client.Width(), client.Height());
-    CBitmap* oldBm = mem.SelectObject(&buffer);
+    ZuMemDC mem(&dc);
     DrawMenu(&mem, client);
-    dc.BitBlt(0, 0, client.Width(), client.Height(), &mem, 0, 0, SRCCOPY);
-    mem.SelectObject(oldBm);
+}
+
+void ZuMenuBar::OnPrintClient(CDC* pDC, UINT) {
+    CRect client;
+    GetClientRect(&client);
+    DrawMenu(pDC, client);
 }
 
 void ZuMenuBar::DrawSysGlyph(CDC* pDC, int index) {
@@ -410,69 +419,80 @@ void ZuMenuBar::DrawSysGlyph(CDC* pDC, int index) {
 }
 
 void ZuMenuBar::DrawMenu(CDC* pDC, const CRect& rect) {
-    CPen whitePen(PS_SOLID, 1, RGB(255, 255, 255));
-    CPen darkPen(PS_SOLID, 1, RGB(0x5A, 0x5A, 0x5A));
-    CPen* oldPen = pDC->SelectObject(&darkPen);
-    ZuSkinInfo skin;
+    ASSERT(pDC != NULL);
+    if (!pDC) return;
+    DrawBarBackground(pDC, rect);
+    DrawHotItem(pDC);
+    CBkModeGuard transparent(pDC, TRANSPARENT);
+    CTextColorGuard keepText(pDC, pDC->GetTextColor());
+    DrawItemTexts(pDC);
+    DrawTitle(pDC);
+}
+
+void ZuMenuBar::DrawBarBackground(CDC* pDC, const CRect& rect) {
     CRect client = rect;
     if (m_hBitmap) {
+        ZuSkinInfo skin;
         GlobalHelper::FillExtRect(pDC, client, m_hBitmap, 20, skin.GetInt(L"BgVSplitter", 0, L"Menu"));
-    } else {
-        pDC->FillSolidRect(&client, ::GetSysColor(COLOR_3DHILIGHT));
-        CRect inner = client;
-        inner.DeflateRect(1, 1);
-        pDC->FillSolidRect(&inner, ::GetSysColor(COLOR_3DFACE));
+        return;
     }
-    const int mode = (int)m_displayMode;
-    if (m_nHotItem >= 0 && m_nHotItem < m_nItemCount && m_nHotItem < ZUMENUBAR_MAX_ITEMS) {
-        const RECT& p = m_posRects[m_nHotItem];
-        const BOOL sys = IsSysItem(m_nHotItem);
-        if (m_nOpenState == 1 || !sys) {
-            if (mode == 1) {
-                pDC->FillSolidRect(&p, m_modeColors[MPE_BAR_HOT_FILL]);
-            } else {
-                pDC->SelectObject(&darkPen);
-                pDC->MoveTo(p.left, p.bottom);
-                pDC->LineTo(p.left, p.top);
-                pDC->LineTo(p.right, p.top);
-                pDC->LineTo(p.right, p.bottom);
-                pDC->LineTo(p.left, p.bottom);
-            }
-        }
-        if (m_nOpenState == 1 && sys) {
-            pDC->SelectObject(&whitePen);
-            DrawSysGlyph(pDC, m_nHotItem);
+    pDC->FillSolidRect(&client, ::GetSysColor(COLOR_3DHILIGHT));
+    CRect inner = client;
+    inner.DeflateRect(1, 1);
+    pDC->FillSolidRect(&inner, ::GetSysColor(COLOR_3DFACE));
+}
+
+void ZuMenuBar::DrawHotItem(CDC* pDC) {
+    if (m_nHotItem < 0 || m_nHotItem >= m_nItemCount || m_nHotItem >= ZUMENUBAR_MAX_ITEMS) return;
+    const RECT& p = m_posRects[m_nHotItem];
+    const BOOL sys = IsSysItem(m_nHotItem);
+    if (m_nOpenState == 1 || !sys) {
+        if (m_displayMode == 1) {
+            pDC->FillSolidRect(&p, m_modeColors[MPE_BAR_HOT_FILL]);
+        } else {
+            CPen darkPen(PS_SOLID, 1, RGB(0x5A, 0x5A, 0x5A));
+            CSelectGuard pen(pDC, &darkPen);
+            pDC->MoveTo(p.left, p.bottom);
+            pDC->LineTo(p.left, p.top);
+            pDC->LineTo(p.right, p.top);
+            pDC->LineTo(p.right, p.bottom);
+            pDC->LineTo(p.left, p.bottom);
         }
     }
-    CFont* oldFont = m_barFont.m_hObject ? pDC->SelectObject(&m_barFont) : NULL;
-    int oldBkMode = pDC->SetBkMode(TRANSPARENT);
-    COLORREF oldText = pDC->GetTextColor();
-    const COLORREF skinText = FromRgbValue(skin.GetInt(L"TextColor", 0, L"Menu"));
+    if (m_nOpenState == 1 && sys) {
+        CPen whitePen(PS_SOLID, 1, RGB(255, 255, 255));
+        CSelectGuard pen(pDC, &whitePen);
+        DrawSysGlyph(pDC, m_nHotItem);
+    }
+}
+
+COLORREF ZuMenuBar::ItemTextColor(int index) const {
+    if (m_displayMode == 1) return index == m_nHotItem ? m_modeColors[MPE_HOT_TEXT] : m_modeColors[MPE_BAR_TEXT];
+    ZuSkinInfo skin;
+    return FromRgbValue(skin.GetInt(L"TextColor", 0, L"Menu"));
+}
+
+void ZuMenuBar::DrawItemTexts(CDC* pDC) {
+    CSelectGuard font(pDC, &m_barFont);
     for (int i = 0; i < m_nFirstSysItem && i < ZUMENUBAR_MAX_ITEMS; ++i) {
-        if (mode == 1)
-            pDC->SetTextColor(i == m_nHotItem ? m_modeColors[MPE_HOT_TEXT] : m_modeColors[MPE_BAR_TEXT]);
-        else
-            pDC->SetTextColor(skinText);
+        pDC->SetTextColor(ItemTextColor(i));
         CRect r = m_posRects[i];
         pDC->DrawText(ItemText(i), &r, DT_CENTER | DT_VCENTER | DT_SINGLELINE | DT_EXPANDTABS);
     }
-    if (oldFont) pDC->SelectObject(oldFont);
-    if (m_title[0] && m_pTitleFont && m_pTitleFont->m_hObject) {
-        CFont* prev = pDC->SelectObject(m_pTitleFont);
-        CString title(m_title);
-        if (m_nFirstSysItem == 0) {
-            pDC->SetTextColor(m_crTextLight);
-            pDC->TextOut(4, 3, title);
-        } else {
-            pDC->SetTextColor(m_crBarLight);
-            int width = pDC->GetTextExtent(title).cx;
-            pDC->TextOut(m_measuredRects[m_nFirstSysItem].left - width - 2, 4, title);
-        }
-        pDC->SelectObject(prev);
+}
+
+void ZuMenuBar::DrawTitle(CDC* pDC) {
+    if (!m_title[0] || !m_pTitleFont || !m_pTitleFont->m_hObject) return;
+    CSelectGuard font(pDC, m_pTitleFont);
+    CString title(m_title);
+    if (m_nFirstSysItem == 0) {
+        pDC->SetTextColor(m_crTextLight);
+        pDC->TextOut(4, 3, title);
+    } else {
+        pDC->SetTextColor(m_crBarLight);
+        int width = pDC->GetTextExtent(title).cx;
+        pDC->TextOut(m_measuredRects[m_nFirstSysItem].left - width - 2, 4, title);
     }
-    pDC->SetTextColor(oldText);
-    pDC->SetBkMode(oldBkMode);
-    pDC->SelectObject(oldPen);
 }
 
 // --- mouse ---

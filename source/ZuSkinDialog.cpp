@@ -3,6 +3,7 @@
 #include "GlobalHelper.h"
 #include "ZuButton.h"
 #include "ZuLanguage.h"
+#include "ZuMemDC.h"
 #include "ZuSkinMgr.h"
 #include <cstdarg>
 #include <vector>
@@ -86,8 +87,8 @@ void ZuSkinDialog::InitMembers(UINT templateId) {
     m_nTemplateId = templateId;
     m_pTipButton = NULL;
     m_hTipButton = NULL;
-    m_hOldBackground = NULL;
-    m_hOldParentBg = NULL;
+    m_pParentBg = NULL;
+    m_pBackground = NULL;
     m_menuBar.DisableSystemMenu();
     m_menuBar.DisableClose();
 }
@@ -189,7 +190,7 @@ int ZuSkinDialog::LoadSkin(const wchar_t* skinFolder) {
         LRESULT icon = SendMessage(WM_GETICON, ICON_SMALL, 0);
         m_pTitleBar->SendMessage(WM_SETICON, ICON_SMALL, icon);
     }
-    if (m_dcBackground.GetSafeHdc()) RebuildBackgroundBuffer();
+    if (m_pBackground) RebuildBackgroundBuffer();
     PlaceChildren();
     return result;
 }
@@ -243,7 +244,7 @@ int ZuSkinDialog::CreateFontW(CFont& font, const wchar_t* section) {
 int ZuSkinDialog::LoadButtonSkin(ZuButton& button, const wchar_t* bitmapName, int showText, DWORD maskColor) {
     CString path = g_skinMgr.GetCurrentSkinPath() + L"\\" + bitmapName;
     path = ZuLanguage::GetLangFilename(g_language, path, TRUE);
-    button.SetBitmapFile(path);
+    button.SetSkinBitmap(path);
     button.SetTextColor(m_crButtonTextUp, m_crButtonTextDown, m_crButtonTextActive, m_crButtonTextDisabled);
     button.ShowText(showText);
     button.SetSize();
@@ -438,73 +439,66 @@ void ZuSkinDialog::CopyToScreen(CDC* pDC, CDC* source, const CRect& client) {
     pDC->BitBlt(w - right, 0, right, h, source, w - right, 0, SRCCOPY);
 }
 
+BOOL ZuSkinDialog::HasOwnBackground() const { return BackgroundBitmap() || m_nFillBgColor != 0 || m_pParentBg; }
+
+HDC ZuSkinDialog::GetBackgroundDC() { return m_pBackground ? m_pBackground->GetSafeHdc() : NULL; }
+
 BOOL ZuSkinDialog::OnEraseBkgnd(CDC* pDC) {
-    if (!BackgroundBitmap() && m_nFillBgColor == 0 && !m_dcParentBg.GetSafeHdc()) return CDialog::OnEraseBkgnd(pDC);
+    if (!HasOwnBackground()) return CDialog::OnEraseBkgnd(pDC);
     CRect client;
     GetClientRect(&client);
-    CDC mem;
-    CBitmap buffer;
-    mem.CreateCompatibleDC(pDC);
-    buffer.CreateCompatibleBitmap(pDC, std::max(1, client.Width()), std::max(1, client.Height()));
-    HGDIOBJ old = ::SelectObject(mem.GetSafeHdc(), buffer.GetSafeHandle());
-    if (m_dcBackground.GetSafeHdc())
-        mem.BitBlt(0, 0, client.Width(), client.Height(), &m_dcBackground, 0, 0, SRCCOPY);
-    else
-        PaintBackground(&mem, client);
+    if (m_pBackground) {
+        CopyToScreen(pDC, m_pBackground, client);
+        return TRUE;
+    }
+    ZuMemDC mem(pDC, client.Width(), client.Height());
+    PaintBackground(&mem, client);
     CopyToScreen(pDC, &mem, client);
-    ::SelectObject(mem.GetSafeHdc(), old);
     return TRUE;
 }
 
 void ZuSkinDialog::ReleaseBackgroundBuffer() {
-    if (m_dcBackground.GetSafeHdc()) {
-        ::SelectObject(m_dcBackground.GetSafeHdc(), m_hOldBackground);
-        m_dcBackground.DeleteDC();
-    }
-    m_hOldBackground = NULL;
-    m_bmBackground.DeleteObject();
+    delete m_pBackground;
+    m_pBackground = NULL;
 }
 
 void ZuSkinDialog::ReleaseParentBackground() {
-    if (m_dcParentBg.GetSafeHdc()) {
-        ::SelectObject(m_dcParentBg.GetSafeHdc(), m_hOldParentBg);
-        m_dcParentBg.DeleteDC();
-    }
-    m_hOldParentBg = NULL;
-    m_bmParentBg.DeleteObject();
+    delete m_pParentBg;
+    m_pParentBg = NULL;
 }
 
 void ZuSkinDialog::RebuildBackgroundBuffer() {
     ReleaseBackgroundBuffer();
-    if (!BackgroundBitmap() && m_nFillBgColor == 0 && !m_dcParentBg.GetSafeHdc()) return;
-    if (!CWnd::GetSafeHwnd()) return;
+    if (!HasOwnBackground() || !CWnd::GetSafeHwnd()) return;
     CRect client;
     GetClientRect(&client);
     CClientDC screen(this);
-    if (!m_dcBackground.CreateCompatibleDC(&screen)) return;
-    m_bmBackground.CreateCompatibleBitmap(&screen, std::max(1, client.Width()), std::max(1, client.Height()));
-    m_hOldBackground = ::SelectObject(m_dcBackground.GetSafeHdc(), m_bmBackground.GetSafeHandle());
-    if (m_dcParentBg.GetSafeHdc())
-        m_dcBackground.BitBlt(0, 0, client.Width(), client.Height(), &m_dcParentBg, 0, 0, SRCCOPY);
+    m_pBackground = new ZuMemDC(&screen, client.Width(), client.Height());
+    if (!m_pBackground->IsReady()) {
+        ReleaseBackgroundBuffer();
+        return;
+    }
+    if (m_pParentBg)
+        m_pBackground->BitBlt(0, 0, client.Width(), client.Height(), m_pParentBg, 0, 0, SRCCOPY);
     else
-        PaintBackground(&m_dcBackground, client);
+        PaintBackground(m_pBackground, client);
 }
 
 void ZuSkinDialog::DrawBackground(HDC hdc, const CRect* rect, int) {
+    ASSERT(CWnd::GetSafeHwnd() != NULL && hdc != NULL);
     if (!CWnd::GetSafeHwnd() || !hdc) return;
     CRect client;
     GetClientRect(&client);
     CPoint from = rect ? rect->TopLeft() : CPoint(0, 0);
     ReleaseParentBackground();
     CClientDC screen(this);
-    if (m_dcParentBg.CreateCompatibleDC(&screen)) {
-        m_bmParentBg.CreateCompatibleBitmap(&screen, std::max(1, client.Width()), std::max(1, client.Height()));
-        m_hOldParentBg = ::SelectObject(m_dcParentBg.GetSafeHdc(), m_bmParentBg.GetSafeHandle());
-        ::BitBlt(m_dcParentBg.GetSafeHdc(), 0, 0, client.Width(), client.Height(), hdc, from.x, from.y, SRCCOPY);
-    }
+    m_pParentBg = new ZuMemDC(&screen, client.Width(), client.Height());
+    if (m_pParentBg->IsReady())
+        ::BitBlt(m_pParentBg->GetSafeHdc(), 0, 0, client.Width(), client.Height(), hdc, from.x, from.y, SRCCOPY);
+    else
+        ReleaseParentBackground();
     RebuildBackgroundBuffer();
-    if (m_dcBackground.GetSafeHdc())
-        screen.BitBlt(0, 0, client.Width(), client.Height(), &m_dcBackground, 0, 0, SRCCOPY);
+    if (m_pBackground) screen.BitBlt(0, 0, client.Width(), client.Height(), m_pBackground, 0, 0, SRCCOPY);
 }
 
 // --- geometry ---

@@ -3,6 +3,7 @@
 #include "ZuAppPref.h"
 #include "ZuLanguage.h"
 #include "GlobalHelper.h"
+#include "ZuTransparentBitmap.h"
 #include <vector>
 
 int ZuSkinMgr::m_bForOstrel = 0;
@@ -59,14 +60,50 @@ HBITMAP ZuSkinMgr::GetSkinBitmap(const wchar_t* path) {
     return loaded;
 }
 
-void ZuSkinMgr::ReleaseSkinBitmaps() {
+const ZuTransparentBitmap* ZuSkinMgr::GetTransparentBitmap(HBITMAP sharedBitmap, COLORREF transparent) {
+    if (!sharedBitmap) return NULL;
+    for (ZuTransparentBitmap* prepared : m_prepared)
+        if (prepared->IsPreparedFor(sharedBitmap, transparent)) return prepared;
+    bool shared = false;
+    CString key;
+    void* bitmap = nullptr;
+    for (POSITION pos = m_bitmaps.GetStartPosition(); pos && !shared;) {
+        m_bitmaps.GetNextAssoc(pos, key, bitmap);
+        shared = bitmap == sharedBitmap;
+    }
+    if (!shared) return NULL;
+    ZuTransparentBitmap* prepared = new ZuTransparentBitmap;
+    if (!prepared->Prepare(sharedBitmap, transparent)) {
+        delete prepared;
+        return NULL;
+    }
+    m_prepared.push_back(prepared);
+    return prepared;
+}
+
+void ZuSkinMgr::RetireSkinBitmaps() {
+    ++m_nBitmapGeneration;
     CString key;
     void* bitmap = nullptr;
     for (POSITION pos = m_bitmaps.GetStartPosition(); pos;) {
         m_bitmaps.GetNextAssoc(pos, key, bitmap);
-        ::DeleteObject(static_cast<HBITMAP>(bitmap));
+        m_retiredBitmaps.push_back(static_cast<HBITMAP>(bitmap));
     }
     m_bitmaps.RemoveAll();
+    m_retiredPrepared.insert(m_retiredPrepared.end(), m_prepared.begin(), m_prepared.end());
+    m_prepared.clear();
+}
+
+void ZuSkinMgr::DeleteRetiredBitmaps() {
+    for (ZuTransparentBitmap* prepared : m_retiredPrepared) delete prepared;
+    m_retiredPrepared.clear();
+    for (HBITMAP bitmap : m_retiredBitmaps) ::DeleteObject(bitmap);
+    m_retiredBitmaps.clear();
+}
+
+void ZuSkinMgr::ReleaseSkinBitmaps() {
+    RetireSkinBitmaps();
+    DeleteRetiredBitmaps();
 }
 
 void ZuSkinMgr::SetSkinLibPath(const wchar_t* path) { m_strSkinLibPath = path ? path : L""; }
@@ -99,7 +136,7 @@ int ZuSkinMgr::LoadSkin(const wchar_t* name) {
     CString ini = m_strCurSkinPath + L"\\skin.ini";
     if (GetFileAttributesW(ini) == INVALID_FILE_ATTRIBUTES) return 0;
     ZuSkinInfo::InitINIFile(ini);
-    ReleaseSkinBitmaps();
+    RetireSkinBitmaps();
 
     // Items may register or unregister while they reload: walk a snapshot and ask
     // only those still registered.
@@ -114,6 +151,7 @@ int ZuSkinMgr::LoadSkin(const wchar_t* name) {
             break;
         }
     }
+    if (result) DeleteRetiredBitmaps();
     HWND listener = FindTopLevelWindow(L"dddd");
     if (listener) PostMessageW(listener, WM_USER + 10, 0, 0);
     return result;

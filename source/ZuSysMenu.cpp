@@ -2,6 +2,7 @@
 #include "ZuSysMenu.h"
 #include "GlobalHelper.h"
 #include "ZuSkinMgr.h"
+#include <afxgdiscope_.h>
 
 namespace {
 
@@ -24,6 +25,7 @@ BEGIN_MESSAGE_MAP(ZuSysMenu, CWnd)
     ON_WM_LBUTTONUP()
     ON_WM_MOUSEMOVE()
     ON_WM_PAINT()
+    ON_WM_PRINTCLIENT()
     ON_WM_MOUSELEAVE()
 END_MESSAGE_MAP()
 
@@ -48,6 +50,7 @@ CSize ZuSysMenu::PictureSize() const {
 }
 
 int ZuSysMenu::LoadSkin(const wchar_t* skinFolder) {
+    m_prepared.Release();  // the new bitmap may get the old handle value
     int result = ZuSkinItem::LoadSkin(skinFolder);
     if (!m_hBitmap) return result;
     CSize pic = PictureSize();
@@ -123,24 +126,32 @@ int ZuSysMenu::HitTest(CPoint point) const {
     return -1;
 }
 
+const ZuTransparentBitmap* ZuSysMenu::PreparedBitmap() {
+    if (!m_prepared.IsPreparedFor(m_hBitmap, m_crMask) && !m_prepared.Prepare(m_hBitmap, m_crMask)) return NULL;
+    return &m_prepared;
+}
+
 void ZuSysMenu::DrawStrip(CDC* pDC, const CRect& client) {
+    ASSERT(pDC != NULL);
+    if (!pDC) return;
     if (!m_hBitmap) {
         pDC->FillSolidRect(&client, GetSysColor(COLOR_ACTIVECAPTION));
         return;
     }
     CSize pic = PictureSize();
+    const ZuTransparentBitmap* prepared = PreparedBitmap();
     CDC src;
     if (!src.CreateCompatibleDC(pDC)) return;
-    HGDIOBJ old = ::SelectObject(src.GetSafeHdc(), m_hBitmap);
+    CSelectGuard bitmapIn(&src, m_hBitmap);
     for (INT_PTR i = 0; i < m_arrSysMenuInfo.GetSize(); ++i) {
         const _SysMenuInfo& info = m_arrSysMenuInfo[i];
         int row = 0;
         if (i == m_nHotIdx && m_nState == 1) row = 1;
         if (i == m_nHotIdx && m_nState == 2) row = 2;
-        pDC->TransparentBlt(info.rect.left, 0, pic.cx, pic.cy, &src, info.nPicId * pic.cx, row * pic.cy, pic.cx,
-                            pic.cy, m_crMask);
+        const int sx = info.nPicId * pic.cx, sy = row * pic.cy;
+        if (prepared && prepared->Draw(pDC, info.rect.left, 0, pic.cx, pic.cy, sx, sy)) continue;
+        pDC->TransparentBlt(info.rect.left, 0, pic.cx, pic.cy, &src, sx, sy, pic.cx, pic.cy, m_crMask);
     }
-    ::SelectObject(src.GetSafeHdc(), old);
 }
 
 void ZuSysMenu::OnPaint() {
@@ -149,6 +160,12 @@ void ZuSysMenu::OnPaint() {
     GetClientRect(&client);
     // Drawn straight onto the caption, so that the mask colour shows the title bar.
     DrawStrip(&dc, client);
+}
+
+void ZuSysMenu::OnPrintClient(CDC* pDC, UINT) {
+    CRect client;
+    GetClientRect(&client);
+    DrawStrip(pDC, client);
 }
 
 void ZuSysMenu::OnMouseMove(UINT nFlags, CPoint point) {

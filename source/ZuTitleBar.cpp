@@ -6,6 +6,7 @@
 #include "ZuSkinDialog.h"
 #include "ZuSkinInfo.h"
 #include "ZuSkinMgr.h"
+#include <afxgdiscope_.h>
 #include <cstring>
 
 namespace {
@@ -29,6 +30,7 @@ int ZuTitleBar::s_bMenuShown = 0;
 
 BEGIN_MESSAGE_MAP(ZuTitleBar, CWnd)
     ON_WM_PAINT()
+    ON_WM_PRINTCLIENT()
     ON_WM_ERASEBKGND()
     ON_WM_LBUTTONDOWN()
     ON_WM_LBUTTONUP()
@@ -158,6 +160,13 @@ CRect ZuTitleBar::GetIconRect() {
 }
 
 void ZuTitleBar::DrawCaption(CDC* pDC, const CRect& client) {
+    ASSERT(pDC != NULL);
+    if (!pDC) return;
+    DrawCaptionBackground(pDC, client);
+    DrawTitle(pDC, client);
+}
+
+void ZuTitleBar::DrawCaptionBackground(CDC* pDC, const CRect& client) {
     ZuSkinInfo info;
     HBITMAP bitmap = GetCaptionBitmap();
     int hSplit = info.GetInt(L"BgHSplitter", 10, m_strSection);
@@ -168,57 +177,52 @@ void ZuTitleBar::DrawCaption(CDC* pDC, const CRect& client) {
         CRect rect = client;
         GlobalHelper::FillExtRect(pDC, rect, bitmap, hSplit, vSplit);
     } else {
-        CDC src;
-        src.CreateCompatibleDC(pDC);
-        HGDIOBJ old = ::SelectObject(src.GetSafeHdc(), bitmap);
-        CSize bm = GlobalHelper::GetBitmapSize(bitmap);
-        int c = vSplit, w = client.Width(), h = client.Height(), x0 = client.left, y0 = client.top;
-        int oldMode = pDC->SetStretchBltMode(COLORONCOLOR);
-        if (2 * c < w && !ZuSkinMgr::m_bForOstrel) {
-            pDC->StretchBlt(x0, y0, c, h, &src, 0, 0, c, bm.cy, SRCCOPY);
-            pDC->StretchBlt(x0 + w - c, y0, c, h, &src, bm.cx - c, 0, c, bm.cy, SRCCOPY);
-            int middle = w - 2 * c;
-            if (middle < bm.cx - 2 * c)
-                pDC->StretchBlt(x0 + c, y0, middle, h, &src, bm.cx / 2 - middle / 2, 0, middle, bm.cy, SRCCOPY);
-            else
-                pDC->StretchBlt(x0 + c, y0, middle, h, &src, c, 0, bm.cx - 2 * c, bm.cy, SRCCOPY);
-        } else {
-            int half = w / 2, rest = w - half;
-            pDC->StretchBlt(x0, y0, half, h, &src, 0, 0, half, bm.cy, SRCCOPY);
-            pDC->StretchBlt(x0 + half, y0, rest, h, &src, bm.cx - rest, 0, rest, bm.cy, SRCCOPY);
-        }
-        pDC->SetStretchBltMode(oldMode);
-        ::SelectObject(src.GetSafeHdc(), old);
+        StretchCaption(pDC, client, bitmap, vSplit);
     }
+}
 
+// Without a row split the bitmap is stretched to the bar's height: the corners of
+// corner columns at both ends and the middle between them, or two halves.
+void ZuTitleBar::StretchCaption(CDC* pDC, const CRect& client, HBITMAP bitmap, int corner) {
+    CDC src;
+    if (!src.CreateCompatibleDC(pDC)) return;
+    CSelectGuard bitmapIn(&src, bitmap);
+    CSize bm = GlobalHelper::GetBitmapSize(bitmap);
+    int c = corner, w = client.Width(), h = client.Height(), x0 = client.left, y0 = client.top;
+    CSaveDCGuard saved(pDC);  // for the stretch mode
+    pDC->SetStretchBltMode(COLORONCOLOR);
+    if (2 * c < w && !ZuSkinMgr::m_bForOstrel) {
+        pDC->StretchBlt(x0, y0, c, h, &src, 0, 0, c, bm.cy, SRCCOPY);
+        pDC->StretchBlt(x0 + w - c, y0, c, h, &src, bm.cx - c, 0, c, bm.cy, SRCCOPY);
+        int middle = w - 2 * c;
+        if (middle < bm.cx - 2 * c)
+            pDC->StretchBlt(x0 + c, y0, middle, h, &src, bm.cx / 2 - middle / 2, 0, middle, bm.cy, SRCCOPY);
+        else
+            pDC->StretchBlt(x0 + c, y0, middle, h, &src, c, 0, bm.cx - 2 * c, bm.cy, SRCCOPY);
+    } else {
+        int half = w / 2, rest = w - half;
+        pDC->StretchBlt(x0, y0, half, h, &src, 0, 0, half, bm.cy, SRCCOPY);
+        pDC->StretchBlt(x0 + half, y0, rest, h, &src, bm.cx - rest, 0, rest, bm.cy, SRCCOPY);
+    }
+}
+
+void ZuTitleBar::DrawTitle(CDC* pDC, const CRect& client) {
+    ZuSkinInfo info;
     if (info.GetInt(L"NoText", 0, m_strSection)) return;
     CWnd* parent = CWnd::GetSafeHwnd() ? GetParent() : NULL;
     if (!parent) return;
     CString title;
     parent->GetWindowText(title);
-    CFont* oldFont = m_font.GetSafeHandle() ? pDC->SelectObject(&m_font) : NULL;
-    int oldBk = pDC->SetBkMode(TRANSPARENT);
-    COLORREF oldColor = pDC->SetTextColor(FromRrggbb(info.GetInt(L"TextColor", 0, m_strSection)));
+    CSelectGuard font(pDC, &m_font);
+    CBkModeGuard transparent(pDC, TRANSPARENT);
+    CTextColorGuard color(pDC, FromRrggbb(info.GetInt(L"TextColor", 0, m_strSection)));
     CRect text(client.left + info.GetInt(L"TextOffset", 0, m_strSection),
                client.top + 2 * info.GetInt(L"TextVOffset", 0, m_strSection),
                client.right - m_sysMenu.GetWindowSize().cx, client.bottom);
     pDC->DrawText(title, &text, DT_SINGLELINE | DT_VCENTER | DT_NOPREFIX | DT_END_ELLIPSIS);
-    pDC->SetTextColor(oldColor);
-    pDC->SetBkMode(oldBk);
-    if (oldFont) pDC->SelectObject(oldFont);
 }
 
-void ZuTitleBar::DrawTitleBar(CDC* pDC, const CRect& client) {
-    {
-        CDC mem;
-        CBitmap buffer;
-        mem.CreateCompatibleDC(pDC);
-        buffer.CreateCompatibleBitmap(pDC, std::max(1, client.Width()), std::max(1, client.Height()));
-        CBitmap* old = mem.SelectObject(&buffer);
-        DrawCaption(&mem, CRect(0, 0, client.Width(), client.Height()));
-        pDC->BitBlt(client.left, client.top, client.Width(), client.Height(), &mem, 0, 0, SRCCOPY);
-        mem.SelectObject(old);
-    }
+void ZuTitleBar::DrawIcon(CDC* pDC, const CRect& client) {
     ZuSkinInfo info;
     if (info.GetInt(L"NoIcon", 0, m_strSection)) return;
     HICON icon = CWnd::GetSafeHwnd() ? (HICON)SendMessage(WM_GETICON, ICON_SMALL, 0) : NULL;
@@ -228,11 +232,29 @@ void ZuTitleBar::DrawTitleBar(CDC* pDC, const CRect& client) {
     ::DrawIconEx(pDC->GetSafeHdc(), x, y, icon, 16, 16, 0, NULL, DI_NORMAL | DI_COMPAT);
 }
 
+void ZuTitleBar::DrawTitleBar(CDC* pDC, const CRect& client) {
+    ASSERT(pDC != NULL);
+    if (!pDC) return;
+    {
+        // Composed off screen inside the bar's rectangle only.
+        CClipGuard clip(pDC, &client);
+        ZuMemDC mem(pDC);
+        DrawCaption(&mem, client);
+    }
+    DrawIcon(pDC, client);
+}
+
 void ZuTitleBar::OnPaint() {
     CPaintDC dc(this);
     CRect client;
     GetClientRect(&client);
     DrawTitleBar(&dc, client);
+}
+
+void ZuTitleBar::OnPrintClient(CDC* pDC, UINT) {
+    CRect client;
+    GetClientRect(&client);
+    DrawTitleBar(pDC, client);
 }
 
 BOOL ZuTitleBar::OnEraseBkgnd(CDC*) { return TRUE; }

@@ -249,6 +249,42 @@ TEST_F(SkinDialogFixture, LoadButtonSkinGivesTheButtonBitmapColoursAndSize) {
     button.UnsubclassWindow();
 }
 
+TEST_F(SkinDialogFixture, SkinnedButtonsShareOneDecodingThatNeverOutlivesItsSkin) {
+    const COLORREF magenta = RGB(255, 0, 255);
+    Bitmap(L"button.bmp", 20, 40, [=](int x, int y) { return x == 2 ? magenta : RGB(0, y * 5, 100); });
+    UseSkin("");
+    Make();
+    ZuButton a, b;
+    ASSERT_TRUE(a.SubclassDlgItem(102, &m_dlg));
+    ASSERT_TRUE(b.Create(L"B", WS_CHILD | WS_VISIBLE | BS_PUSHBUTTON, CRect(100, 60, 160, 80), &m_dlg, 103));
+    m_dlg.LoadButtonSkin(a, L"button.bmp", FALSE, magenta);
+    m_dlg.LoadButtonSkin(b, L"button.bmp", FALSE, magenta);
+    HBITMAP shared = g_skinMgr.GetSkinBitmap(g_skinMgr.GetCurrentSkinPath() + L"\\button.bmp");
+    ASSERT_TRUE(shared != NULL);
+    EXPECT_EQ(shared, a.m_pBitmap->GetSafeHandle());
+    EXPECT_EQ(shared, b.m_pBitmap->GetSafeHandle());
+    EXPECT_FALSE(a.m_bOwnBitmap);
+    auto paint = [&](Surface& surface) {
+        DRAWITEMSTRUCT dis = {};
+        dis.CtlType = ODT_BUTTON;
+        dis.hwndItem = a.m_hWnd;
+        dis.hDC = surface.DC()->m_hDC;
+        dis.rcItem = CRect(0, 0, 20, 10);
+        a.DrawItem(&dis);
+    };
+    for (int load = 0; load < 2; ++load) {
+        // The second paint follows a skin load that deleted the shared bitmaps while
+        // nobody skinned the button again: it draws from the new decoding.
+        Surface surface(20, 10);
+        paint(surface);
+        EXPECT_EQ(RGB(0xAB, 0xCD, 0xEF), surface.At(2, 3)) << load;
+        EXPECT_EQ(RGB(0, (10 + 3) * 5, 100), surface.At(5, 3)) << "the normal frame, load " << load;
+        ASSERT_EQ(1, g_skinMgr.LoadSkin(L"T"));
+    }
+    EXPECT_EQ(0u, GetObjectType(shared));
+    a.UnsubclassWindow();
+}
+
 TEST_F(SkinDialogFixture, ButtonTextColoursFallBackToMainThenSystem) {
     m_dlg.section = L"Own";
     UseSkin("ButtonTextColor_Up=0x123456\n[Own]\nButtonTextColor_Down=0x000102\n");

@@ -2,6 +2,7 @@
 // lookups of the current skin.
 #include <Orvale.h>
 #include <ZuSkinMgr.h>
+#include <ZuTransparentBitmap.h>
 #include <gtest/gtest.h>
 #include "TestSupport.h"
 #include <functional>
@@ -239,4 +240,33 @@ TEST_F(SkinFixture, SkinBitmapsAreDecodedOncePerSkinAndReleasedOnTheNextLoad) {
     ASSERT_EQ(1, m_mgr.LoadSkin(L"Red"));
     EXPECT_EQ(0u, GetObjectType(first));
     EXPECT_EQ(live - 1, LiveGdiObjects());
+}
+
+TEST_F(SkinFixture, PreparedBitmapsAreSharedAndOutliveAReloadThatStopped) {
+    AddSkin(L"Blue", "[Main]\nName=Blue\n");
+    AddSkin(L"Red", "[Main]\nName=Red\n");
+    std::string bmp = Bmp24File(4, 8, [](int x, int) { return x ? RGB(0, 0, 255) : RGB(255, 0, 255); });
+    ASSERT_TRUE(WriteFileBytes(m_dir.File(L"Skin\\Blue\\button.bmp"), bmp));
+    ASSERT_EQ(1, m_mgr.LoadSkin(L"Blue"));
+    HBITMAP shared = m_mgr.GetSkinBitmap(m_mgr.GetCurrentSkinPath() + L"\\button.bmp");
+    ASSERT_TRUE(shared != NULL);
+    const ZuTransparentBitmap* prepared = m_mgr.GetTransparentBitmap(shared, RGB(255, 0, 255));
+    ASSERT_TRUE(prepared != NULL);
+    EXPECT_EQ(prepared, m_mgr.GetTransparentBitmap(shared, RGB(255, 0, 255)));
+    EXPECT_NE(prepared, m_mgr.GetTransparentBitmap(shared, RGB(0, 0, 255)));
+    HBITMAP foreign = CreateBitmap(2, 2, 1, 32, NULL);
+    EXPECT_TRUE(m_mgr.GetTransparentBitmap(foreign, RGB(255, 0, 255)) == NULL) << "only shared bitmaps";
+    DeleteObject(foreign);
+
+    // A reload that stops at a failing window leaves the windows after it drawing
+    // from the old bitmaps: those stay until a reload reaches every window.
+    std::vector<int> log;
+    RecordingItem failing(&log, 1, 0);
+    ASSERT_EQ(1, m_mgr.AddItem(&failing));
+    EXPECT_EQ(0, m_mgr.LoadSkin(L"Red"));
+    EXPECT_EQ(OBJ_BITMAP, (int)GetObjectType(shared));
+    EXPECT_TRUE(prepared->IsPreparedFor(shared, RGB(255, 0, 255)));
+    m_mgr.RemoveItem(&failing);
+    ASSERT_EQ(1, m_mgr.LoadSkin(L"Red"));
+    EXPECT_EQ(0u, GetObjectType(shared));
 }
