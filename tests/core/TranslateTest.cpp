@@ -4,6 +4,7 @@
 #include <afxcmn.h>
 #include <gtest/gtest.h>
 #include "DialogTemplate.h"
+#include "AppFolder.h"
 #include "TestSupport.h"
 #include <vector>
 
@@ -21,7 +22,6 @@ public:
 class TranslateFixture : public ::testing::Test {
 protected:
     void SetUp() override {
-        SetCurrentDirectoryW(m_dir.Path());
         m_info[AI_PRODUCT_NAME] = L"Prod";
         g_pref.SetAppInfo(&m_info);
     }
@@ -43,6 +43,7 @@ protected:
         return buf;
     }
     ScratchDir m_dir;
+    AppFolder m_app{m_dir.Path()};
     RegistrySandbox m_registry;
     _AppInfo m_info;
     ZuLanguage m_lang;

@@ -6,6 +6,7 @@
 #include <ZuSkinMgr.h>
 #include <GlobalHelper.h>
 #include <gtest/gtest.h>
+#include "AppFolder.h"
 #include "TestSupport.h"
 #include <vector>
 
@@ -482,10 +483,10 @@ TEST_F(MenuBarFixture, OpeningAndPaintingLeaveNoGdiObjectsBehind) {
 class MenuBarSkinFixture : public MenuBarFixture {
 protected:
     ScratchDir dir;
+    AppFolder app{dir.Path()};
     static COLORREF Column(int x, int) { return RGB(x * 6, 0x40, 0x80); }
 
     void SetUp() override {
-        SetCurrentDirectoryW(dir.Path());  // before anything asks for the application folder
         g_skinMgr.SetSkinLibPath(g_pref.GetAppDir() + L"\\Skin");
         ASSERT_TRUE(WriteFileBytes(dir.File(L"Skin\\Test\\skin.ini"),
                                    "[Main]\nName=Test\n"

@@ -7,6 +7,7 @@
 #include <ZuButton.h>
 #include <gtest/gtest.h>
 #include "DialogTemplate.h"
+#include "AppFolder.h"
 #include "TestSupport.h"
 #include <string>
 #include <vector>
@@ -78,7 +79,6 @@ std::vector<SizingSeam::Call> SizingSeam::calls;
 class SkinDialogFixture : public ::testing::Test {
 protected:
     void SetUp() override {
-        SetCurrentDirectoryW(m_dir.Path());
         g_skinMgr.SetSkinLibPath(g_pref.GetAppDir() + L"\\Skin");
         Bitmap(L"TitleBar.bmp", 60, 21, [](int, int) { return RGB(0, 0, 200); });
         Bitmap(L"SysMenu.bmp", 64, 42, [](int, int) { return RGB(0, 200, 0); });
@@ -105,6 +105,7 @@ protected:
         return r;
     }
     ScratchDir m_dir;
+    AppFolder m_app{m_dir.Path()};
     SkinnedTemplate m_template;
     TestDialog m_dlg;
 };

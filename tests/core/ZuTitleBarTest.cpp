@@ -4,6 +4,7 @@
 #include <ZuAppPref.h>
 #include <ZuTitleBar.h>
 #include <gtest/gtest.h>
+#include "AppFolder.h"
 #include "TestSupport.h"
 #include <string>
 #include <vector>
@@ -48,7 +49,6 @@ COLORREF ColumnColour(int x, int y) { return RGB(x % 256, x / 256, y * 20); }
 class TitleBarFixture : public ::testing::Test {
 protected:
     void SetUp() override {
-        SetCurrentDirectoryW(m_dir.Path());
         g_skinMgr.SetSkinLibPath(g_pref.GetAppDir() + L"\\Skin");
     }
     void Bitmap(const wchar_t* name, int w, int h, const std::function<COLORREF(int, int)>& colour) {
@@ -81,6 +81,7 @@ protected:
         if (m_parent.GetSafeHwnd()) m_parent.DestroyWindow();
     }
     ScratchDir m_dir;
+    AppFolder m_app{m_dir.Path()};
     RecordingParent m_parent;
     ZuTitleBar m_bar;
 };
