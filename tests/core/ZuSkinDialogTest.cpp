@@ -30,6 +30,7 @@ public:
     BOOL sizing = TRUE;
     int okCount = 0;
     int updates500 = 0;
+    CMenu* subMenuOf500 = nullptr;
     CString section;
     BOOL GetEnableMoving() override { return moving; }
     BOOL GetEnableSizing() override { return sizing; }
@@ -39,7 +40,9 @@ public:
 protected:
     afx_msg void OnUpdate500(CCmdUI* cmd) {
         ++updates500;
+        subMenuOf500 = cmd->m_pSubMenu;
         cmd->Enable(FALSE);
+        cmd->SetText(L"changed");
     }
     DECLARE_MESSAGE_MAP()
 };
@@ -535,6 +538,19 @@ TEST_F(SkinDialogFixture, CommandUpdatesRunForMenusAndChildDialogs) {
     m_dlg.SendMessage(WM_INITMENUPOPUP, (WPARAM)popup.GetSafeHmenu(), 0);
     EXPECT_EQ(1, m_dlg.updates500);
     EXPECT_TRUE(popup.GetMenuState(500, MF_BYCOMMAND) & MF_GRAYED);
+
+    // A submenu entry goes through its submenu's first item, and stays a submenu.
+    CMenu outer, sub;
+    outer.CreatePopupMenu();
+    sub.CreatePopupMenu();
+    sub.AppendMenu(MF_STRING, 500, L"Five hundred");
+    outer.AppendMenu(MF_POPUP, (UINT_PTR)sub.Detach(), L"Sub");
+    m_dlg.SendMessage(WM_INITMENUPOPUP, (WPARAM)outer.GetSafeHmenu(), 0);
+    EXPECT_EQ(2, m_dlg.updates500);
+    ASSERT_TRUE(m_dlg.subMenuOf500);
+    EXPECT_EQ(::GetSubMenu(outer.GetSafeHmenu(), 0), m_dlg.subMenuOf500->GetSafeHmenu());
+    EXPECT_FALSE(outer.GetMenuState(0, MF_BYPOSITION) & MF_GRAYED);
+    EXPECT_TRUE(::GetSubMenu(outer.GetSafeHmenu(), 0)) << "the entry keeps its submenu";
 
     SkinnedTemplate childTemplate(WS_CHILD);
     UpdatingChild child;
