@@ -365,6 +365,7 @@ TEST_F(MenuBarFixture, PopupsStayOnTheDisplay) {
         {{100, d.cy - 50}, {80, 60}, {100, d.cy - 50 - barHeight - 60 - 2}},  // opens above the bar
         {{d.cx - 30, 100}, {80, 60}, {d.cx - 80, 100}},                       // ends at the right edge
         {{-15, 100}, {80, 60}, {0, 100}},
+        {{40, 100}, {d.cx + 20, 60}, {0, 100}},  // wider than the display
     };
     for (auto& c : cases)
         EXPECT_EQ(c.out, bar.PositionWindow(c.in.x, c.in.y, c.size.cx, c.size.cy)) << c.in.x << "," << c.in.y;
