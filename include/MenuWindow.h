@@ -76,7 +76,7 @@ public:
     int m_nMoveCountdown;
     int m_nAlpha;
     MenuWindow* m_pOwnerPopup;          // the popup that opened this one; null for the bar's
-    BOOL m_bCommandPosted;              // the chain posted its command since it was shown
+    BOOL m_bCommandPosted;              // the press of the current click (or a key) posted
 
 protected:
     // The window class belongs to the library's module, not the host's.

@@ -20,7 +20,8 @@ public:
     ZuSysMenu();
     virtual ~ZuSysMenu();
 
-    // Loads the bitmap and, when it loaded, the button rectangles and the strip size.
+    // Loads the bitmap and, when it loaded, the button rectangles and the strip size;
+    // a load without the bitmap leaves a strip of size (0, 0).
     int LoadSkin(const wchar_t* skinFolder) override;
     // The strip size of the last skin load (computed from the bitmap once when unset);
     // (0, 0) without a bitmap.

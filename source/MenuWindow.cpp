@@ -205,7 +205,8 @@ BOOL MenuWindow::PostCommand(int index, BOOL act) {
     CString text = ReadItem(index, &state, &hasSubMenu, &id);
     if (IsSeparatorText(text) || IsDisabled(state)) return hasSubMenu;
     if (hasSubMenu || !act) return hasSubMenu;
-    // A press and its release both choose: the command goes out once per showing.
+    // A press and its release both choose: the command goes out once per click
+    // (the release clears the mark, so a popup left open chooses again).
     MenuWindow* root = ChainRoot();
     if (root->m_bCommandPosted) return FALSE;
     root->m_bCommandPosted = TRUE;
@@ -296,6 +297,7 @@ BOOL MenuWindow::RelayKeyDown(UINT key, UINT repeat, UINT flags) {
     if (target < 0 || target >= p->m_nItemCount) return FALSE;
     p->m_nSelection = target;
     p->m_nMoveCountdown = kIgnoredMoves;
+    p->ChainRoot()->m_bCommandPosted = FALSE;  // every key chooses on its own
     if (p->PostCommand(target, act))
         p->DisplaySubMenu(target);
     else
@@ -339,6 +341,7 @@ void MenuWindow::OnMouseMove(UINT nFlags, CPoint point) {
 
 void MenuWindow::OnLButtonDown(UINT, CPoint point) {
     int i = FindItem(point);
+    ChainRoot()->m_bCommandPosted = FALSE;  // a new click
     if (i >= 0) PostCommand(i, TRUE);
 }
 
@@ -350,6 +353,7 @@ void MenuWindow::OnLButtonUp(UINT nFlags, CPoint point) {
         ClientToScreen(&point);
         m_pChild->RelayMouseUp(nFlags, point);
     }
+    ChainRoot()->m_bCommandPosted = FALSE;  // the click is over
 }
 
 void MenuWindow::OnTimer(UINT_PTR nIDEvent) {

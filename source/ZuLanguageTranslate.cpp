@@ -145,8 +145,10 @@ int ZuLanguage::TranslateMenu(CMenu* menu, int menuId, int topLevel) {
                 text = WithProductForAbout(text);
             }
             // By position, so that an identifier used twice changes the right item.
+            // The grayed and disabled bits come back as they were: a grayed item is
+            // disabled too, and must not be enabled by its translation.
             ::ModifyMenuW(hmenu, i, MF_BYPOSITION | MF_STRING, id, text);
-            ::EnableMenuItem(hmenu, i, MF_BYPOSITION | ((state & MF_DISABLED) ? (MF_DISABLED | MF_GRAYED) : MF_ENABLED));
+            ::EnableMenuItem(hmenu, i, MF_BYPOSITION | (state & (MF_DISABLED | MF_GRAYED)));
             ::CheckMenuItem(hmenu, i, MF_BYPOSITION | ((state & MF_CHECKED) ? MF_CHECKED : MF_UNCHECKED));
             continue;
         }
@@ -164,7 +166,7 @@ int ZuLanguage::TranslateMenu(CMenu* menu, int menuId, int topLevel) {
         } else {
             UINT state = ::GetMenuState(hmenu, i, MF_BYPOSITION);
             ::ModifyMenuW(hmenu, i, MF_BYPOSITION | MF_POPUP | MF_STRING, (UINT_PTR)sub, text);
-            ::EnableMenuItem(hmenu, i, MF_BYPOSITION | ((state & MF_DISABLED) ? (MF_DISABLED | MF_GRAYED) : MF_ENABLED));
+            ::EnableMenuItem(hmenu, i, MF_BYPOSITION | (state & (MF_DISABLED | MF_GRAYED)));
         }
         CMenu* subMenu = CMenu::FromHandle(sub);
         TranslateMenu(subMenu, -1, FALSE);

@@ -337,7 +337,7 @@ CPoint ZuMenuBar::PositionWindow(int x, int y, int w, int h) {
     CPoint at;
     at.y = (y + h <= display.cy) ? y : y - client.Height() - h - 2;
     at.x = (x + w > display.cx && x < display.cx) ? display.cx - w : x;
-    if (x < 0) at.x = 0;
+    if (at.x < 0) at.x = 0;  // also a popup wider than the display
     return at;
 }
 

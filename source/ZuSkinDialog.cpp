@@ -151,7 +151,14 @@ void ZuSkinDialog::OnInitMenuPopup(CMenu* pPopupMenu, UINT nIndex, BOOL bSysMenu
     state.m_nIndexMax = pPopupMenu->GetMenuItemCount();
     for (UINT i = 0; i < state.m_nIndexMax; ++i) {
         UINT id = pPopupMenu->GetMenuItemID((int)i);
-        if (id == 0 || id == (UINT)-1) continue;  // separators and submenus
+        state.m_pSubMenu = NULL;
+        if (id == (UINT)-1) {
+            // A submenu entry is updated through its submenu's first item.
+            state.m_pSubMenu = pPopupMenu->GetSubMenu((int)i);
+            id = state.m_pSubMenu ? state.m_pSubMenu->GetMenuItemID(0) : 0;
+            if (id == (UINT)-1) continue;
+        }
+        if (id == 0) continue;  // separators
         state.m_nIndex = i;
         state.m_nID = id;
         state.DoUpdate(this, FALSE);

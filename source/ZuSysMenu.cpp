@@ -52,7 +52,11 @@ CSize ZuSysMenu::PictureSize() const {
 int ZuSysMenu::LoadSkin(const wchar_t* skinFolder) {
     m_prepared.Release();  // the new bitmap may get the old handle value
     int result = ZuSkinItem::LoadSkin(skinFolder);
-    if (!m_hBitmap) return result;
+    if (!m_hBitmap) {
+        // A skin without the bitmap gets an empty strip, not the last skin's size.
+        m_sizeWnd = CSize(0, 0);
+        return result;
+    }
     CSize pic = PictureSize();
     for (INT_PTR i = 0; i < m_arrSysMenuInfo.GetSize(); ++i) {
         int left = (int)i * pic.cx;
@@ -194,7 +198,8 @@ void ZuSysMenu::OnLButtonDown(UINT nFlags, CPoint point) {
 void ZuSysMenu::OnLButtonUp(UINT nFlags, CPoint point) {
     int index = m_nHotIdx;
     bool clicked = index >= 0 && index == m_nPressedIdx && index < m_arrSysMenuInfo.GetSize();
-    // The press is over; the button under the mouse shows its hover row again.
+    // The release ends the press: the button under the mouse shows its hover row
+    // again, and a later release without a press on the button is no click.
     m_nState = index >= 0 ? 1 : 0;
     m_nPressedIdx = -1;
     Invalidate(FALSE);

@@ -264,6 +264,9 @@ void ZuTitleBar::OnSize(UINT nType, int cx, int cy) {
     ResizeControls();
 }
 
+// Intended: the exact run-time class name, so a dialog class that declares a run-time
+// class of its own neither closes its menu bar here, nor lends its moving flag or its
+// left margin to the icon menu.
 BOOL ZuTitleBar::ParentIsSkinDialog() const {
     CWnd* parent = CWnd::FromHandlePermanent(::GetParent(CWnd::GetSafeHwnd()));
     return parent && strcmp(parent->GetRuntimeClass()->m_lpszClassName, "ZuSkinDialog") == 0;

@@ -38,6 +38,9 @@ public:
     UINT m_nID = 0;
     UINT m_nIndex = 0;
     HMENU m_hMenu = nullptr;      // the menu of a menu item, else null
+    // A submenu entry of m_hMenu updated through its submenu's first item, else null;
+    // Enable, SetCheck and SetText leave such an entry alone. Not owned.
+    CMenu* m_pSubMenu = nullptr;
     CWnd* m_pOther = nullptr;     // the window of a control item, else null
     BOOL m_bEnableChanged = FALSE;
     BOOL m_bContinueRouting = FALSE;

@@ -97,6 +97,7 @@ BOOL CCmdTarget::OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO*
 
 // A menu item (m_hMenu) or a control (m_pOther) takes the update.
 void CCmdUI::Enable(BOOL bOn) {
+    if (m_hMenu && m_pSubMenu) return;  // a submenu entry is not changed through its first item
     if (m_hMenu) {
         EnableMenuItem(m_hMenu, m_nIndex, MF_BYPOSITION | (bOn ? MF_ENABLED : (MF_DISABLED | MF_GRAYED)));
     } else if (m_pOther && m_pOther->m_hWnd) {
@@ -112,6 +113,7 @@ void CCmdUI::Enable(BOOL bOn) {
 }
 
 void CCmdUI::SetCheck(int nCheck) {
+    if (m_hMenu && m_pSubMenu) return;
     if (m_hMenu) {
         CheckMenuItem(m_hMenu, m_nIndex, MF_BYPOSITION | (nCheck ? MF_CHECKED : MF_UNCHECKED));
     } else if (m_pOther && m_pOther->m_hWnd) {
@@ -123,7 +125,7 @@ void CCmdUI::SetCheck(int nCheck) {
 void CCmdUI::SetRadio(BOOL bOn) { SetCheck(bOn ? 1 : 0); }
 
 void CCmdUI::SetText(LPCTSTR lpszText) {
-    if (!lpszText) return;
+    if (!lpszText || (m_hMenu && m_pSubMenu)) return;
     if (m_hMenu) {
         UINT state = GetMenuState(m_hMenu, m_nIndex, MF_BYPOSITION);
         ModifyMenuW(m_hMenu, m_nIndex, MF_BYPOSITION | MF_STRING | (state & (MF_CHECKED | MF_DISABLED | MF_GRAYED)),

@@ -24,6 +24,23 @@ RegistrySandbox::~RegistrySandbox() {
     RegDeleteTreeW(HKEY_CURRENT_USER, m_name.c_str());
 }
 
+namespace {
+const wchar_t* const kTempVariables[2] = {L"TMP", L"TEMP"};
+}
+
+TempFolderScope::TempFolderScope(const wchar_t* folder) {
+    for (int i = 0; i < 2; ++i) m_hadSaved[i] = GetEnvironmentVariableW(kTempVariables[i], m_saved[i], MAX_PATH) > 0;
+    PointAt(folder);
+}
+
+TempFolderScope::~TempFolderScope() {
+    for (int i = 0; i < 2; ++i) SetEnvironmentVariableW(kTempVariables[i], m_hadSaved[i] ? m_saved[i] : NULL);
+}
+
+void TempFolderScope::PointAt(const wchar_t* folder) {
+    for (const wchar_t* name : kTempVariables) SetEnvironmentVariableW(name, folder);
+}
+
 ScratchDir::ScratchDir() {
     wchar_t tmp[MAX_PATH];
     GetTempPathW(MAX_PATH, tmp);

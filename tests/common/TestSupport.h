@@ -20,6 +20,19 @@ private:
     std::wstring m_name;
 };
 
+// Points the temporary folder (TMP and TEMP, which GetTempPathW reads) at a folder
+// for the object's lifetime; the previous values come back at the end.
+class TempFolderScope {
+public:
+    explicit TempFolderScope(const wchar_t* folder);
+    ~TempFolderScope();
+    static void PointAt(const wchar_t* folder);
+
+private:
+    wchar_t m_saved[2][MAX_PATH];
+    bool m_hadSaved[2] = {false, false};
+};
+
 // A fresh folder under the temporary folder, removed with its contents at the end.
 class ScratchDir {
 public:

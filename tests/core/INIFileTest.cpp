@@ -123,9 +123,7 @@ TEST_F(IniFixture, Utf16FilesSkipTheirFirstTwoBytes) {
 
 TEST_F(IniFixture, BadLinesAndShortBuffersAreLogged) {
     // The log goes to the temporary folder, here the scratch folder.
-    CString temp = m_dir.Path() + L"\\";
-    SetEnvironmentVariableW(L"TMP", temp);
-    SetEnvironmentVariableW(L"TEMP", temp);
+    TempFolderScope temp(m_dir.Path() + L"\\");
     CString log = m_dir.Path() + L"\\Orvale71U.dll.1.log";
     auto events = [&] {
         std::string text = ReadFileBytes(log);

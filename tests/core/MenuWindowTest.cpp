@@ -151,6 +151,18 @@ TEST_F(PopupFixture, AClickDeliversItsCommandOnceAndClosesTheMenu) {
     Pump();
     ASSERT_EQ(2u, owner.commands.size());
     EXPECT_EQ((UINT)ID_LAST, owner.commands[1]);
+    // Without a master nothing closes the popup; each further click or key chooses once.
+    for (int round = 0; round < 2; ++round) {
+        Send(popup, WM_LBUTTONDOWN, RowCenter(popup, ROW_ONE));
+        Send(popup, WM_LBUTTONUP, RowCenter(popup, ROW_ONE));
+    }
+    popup.m_nSelection = ROW_LAST;
+    EXPECT_TRUE(popup.RelayKeyDown(VK_RETURN, 1, 0));
+    EXPECT_TRUE(popup.RelayKeyDown(VK_RETURN, 1, 0));
+    Pump();
+    ASSERT_EQ(6u, owner.commands.size());
+    EXPECT_EQ((UINT)ID_ONE, owner.commands[3]);
+    EXPECT_EQ((UINT)ID_LAST, owner.commands[5]);
 }
 
 TEST_F(PopupFixture, SeparatorsDisabledItemsAndSubmenusSendNothing) {

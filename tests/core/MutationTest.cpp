@@ -4,6 +4,7 @@
 #include <Orvale.h>
 #include <INIFile.h>
 #include <gtest/gtest.h>
+#include "AppFolder.h"
 #include "TestSupport.h"
 #include <random>
 
@@ -79,7 +80,7 @@ TEST(Mutation, SkinIniFiles) {
 
 TEST(Mutation, LanguageFiles) {
     ScratchDir dir;
-    SetCurrentDirectoryW(dir.Path());  // the miss report goes to the application folder
+    AppFolder app(dir.Path());  // the miss report goes to the application folder
     const std::wstring seed =
         L"LANGNAME=Deutsch\r\nCODEPAGE=1252\r\nLANGUAGE=7\r\nSUBLANG=1\r\nLANGCODE= de \r\n"
         L"REVISION=$Id: x,v 1.2 y $\r\n#0063# \"German\"\r\n#03E8# \"Titel\\tmit\\nEscapes\"\r\n"

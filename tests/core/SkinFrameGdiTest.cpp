@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 #include "DialogTemplate.h"
 #include "FrameHost.h"
+#include "AppFolder.h"
 #include "TestSupport.h"
 #include <string>
 #include <vector>
@@ -44,7 +45,6 @@ const SkinLook kSkins[2] = {{"A", 21, 70, 22, {RGB(0, 60, 200)}}, {"B", 26, 84, 
 class SkinFrameFixture : public ::testing::Test {
 protected:
     void SetUp() override {
-        SetCurrentDirectoryW(m_dir.Path());  // before anything asks for the application folder
         g_skinMgr.SetSkinLibPath(g_pref.GetAppDir() + L"\\Skin");
         for (const SkinLook& skin : kSkins) WriteSkin(skin);
         ASSERT_EQ(1, g_skinMgr.LoadSkin(L"A"));
@@ -108,6 +108,7 @@ protected:
 
     RegistrySandbox m_registry;
     ScratchDir m_dir;
+    AppFolder m_app{m_dir.Path()};
     FrameTemplate m_template;
     FrameDialog<kButtons> m_dlg;
 };

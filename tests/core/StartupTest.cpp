@@ -2,6 +2,7 @@
 // of the interface language from the system locale, and the resource chain.
 #include <Orvale.h>
 #include <gtest/gtest.h>
+#include "AppFolder.h"
 #include "TestSupport.h"
 
 namespace {
@@ -134,15 +135,13 @@ TEST(Startup, LanguageNameFromTheSystemLocale) {
 
 class StartupSequence : public ::testing::Test {
 protected:
-    // g_pref fixes its application directory at the first GetAppDir, so each test
-    // process enters its scratch folder before anything asks.
-    void SetUp() override { SetCurrentDirectoryW(m_dir.Path()); }
     void AddLanguage(const wchar_t* name, const wchar_t* text) {
         CString file;
         file.Format(L"lang\\%s.lang", name);
         ASSERT_TRUE(WriteUtf16File(m_dir.File(file), text));
     }
     ScratchDir m_dir;
+    AppFolder m_app{m_dir.Path()};
     RegistrySandbox m_registry;
 };
 

@@ -4,6 +4,7 @@
 #include <afxcmn.h>
 #include <gtest/gtest.h>
 #include "DialogTemplate.h"
+#include "AppFolder.h"
 #include "TestSupport.h"
 #include <vector>
 
@@ -21,7 +22,6 @@ public:
 class TranslateFixture : public ::testing::Test {
 protected:
     void SetUp() override {
-        SetCurrentDirectoryW(m_dir.Path());
         m_info[AI_PRODUCT_NAME] = L"Prod";
         g_pref.SetAppInfo(&m_info);
     }
@@ -43,6 +43,7 @@ protected:
         return buf;
     }
     ScratchDir m_dir;
+    AppFolder m_app{m_dir.Path()};
     RegistrySandbox m_registry;
     _AppInfo m_info;
     ZuLanguage m_lang;
@@ -132,8 +133,8 @@ TEST_F(TranslateFixture, MenusKeepStatesAndCountNestedPopups) {
     AppendMenuW(recent, MF_STRING | MF_CHECKED, 0x837, L"Entry");
     AppendMenuW(deeper, MF_STRING, 0x838, L"Deep");
     AppendMenuW(recent, MF_POPUP, (UINT_PTR)deeper, L"Deeper");
-    AppendMenuW(file, MF_POPUP, (UINT_PTR)recent, L"&Recent");
-    AppendMenuW(file, MF_STRING, 0x834, L"E&xit\tAlt+X");
+    AppendMenuW(file, MF_POPUP | MF_GRAYED, (UINT_PTR)recent, L"&Recent");
+    AppendMenuW(file, MF_STRING | MF_GRAYED, 0x834, L"E&xit\tAlt+X");  // grayed only: disabled too
     AppendMenuW(edit, MF_STRING, 0x836, L"&Undo");
     AppendMenuW(bar, MF_POPUP, (UINT_PTR)file, L"&File");
     AppendMenuW(bar, MF_POPUP, (UINT_PTR)edit, L"&Edit");
@@ -150,6 +151,8 @@ TEST_F(TranslateFixture, MenusKeepStatesAndCountNestedPopups) {
     EXPECT_TRUE(GetMenuState(recent, 0, MF_BYPOSITION) & MF_CHECKED) << "keeps its check mark";
     EXPECT_STREQ(L"&Beenden\tAlt+F4", MenuText(file, 3)) << "the shortcut text is part of the translation";
     EXPECT_EQ(0x834u, GetMenuItemID(file, 3));
+    EXPECT_EQ((UINT)MF_GRAYED, GetMenuState(file, 3, MF_BYPOSITION) & (MF_GRAYED | MF_DISABLED)) << "stays grayed";
+    EXPECT_EQ((UINT)MF_GRAYED, GetMenuState(file, 2, MF_BYPOSITION) & (MF_GRAYED | MF_DISABLED)) << "popup too";
     std::string misses = Misses();
     EXPECT_NE(std::string::npos, misses.find("#M7D00001# \"Deeper\"\r\n")) << "the second nested popup: " << misses;
     EXPECT_NE(std::string::npos, misses.find("#M0838# \"Deep\"\r\n")) << misses;

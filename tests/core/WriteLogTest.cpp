@@ -33,28 +33,12 @@ std::string Timestamp(const SYSTEMTIME& t) {
 // scratch folder for the test's lifetime.
 class LogFolder : public ::testing::Test {
 protected:
-    void SetUp() override {
-        for (int i = 0; i < 2; ++i) {
-            m_hadSaved[i] = GetEnvironmentVariableW(kVars[i], m_saved[i], MAX_PATH) > 0;
-        }
-        PointTempAt(m_dir.Path() + L"\\");
-    }
-    void TearDown() override {
-        for (int i = 0; i < 2; ++i) SetEnvironmentVariableW(kVars[i], m_hadSaved[i] ? m_saved[i] : NULL);
-    }
-    static void PointTempAt(const CString& folder) {
-        SetEnvironmentVariableW(L"TMP", folder);
-        SetEnvironmentVariableW(L"TEMP", folder);
-    }
+    static void PointTempAt(const CString& folder) { TempFolderScope::PointAt(folder); }
     CString LogPath(const wchar_t* name = kLogName) const { return m_dir.Path() + L"\\" + name; }
     std::string Log(const wchar_t* name = kLogName) const { return ReadFileBytes(LogPath(name)); }
 
     ScratchDir m_dir;
-
-private:
-    const wchar_t* const kVars[2] = {L"TMP", L"TEMP"};
-    wchar_t m_saved[2][MAX_PATH];
-    bool m_hadSaved[2] = {false, false};
+    TempFolderScope m_temp{m_dir.Path() + L"\\"};
 };
 
 }  // namespace

@@ -3,6 +3,7 @@
 // and auto-repeat, and the GDI objects a button leaves behind.
 #include <ZuButton.h>
 #include <gtest/gtest.h>
+#include "AppFolder.h"
 #include "TestSupport.h"
 #include <algorithm>
 #include <functional>
@@ -145,7 +146,7 @@ TEST_F(ButtonFixture, NeverMeasuredButtonHasNoSize) {
 
 TEST_F(ButtonFixture, ExtensionChoosesTheLoader) {
     // The bitmap loader gives device-dependent bitmaps, the picture loader DIB sections.
-    SetCurrentDirectoryW(m_dir.Path());
+    AppFolder app(m_dir.Path());  // the bare name "ab" is found here
     std::string bmp = Bmp24File(8, 8, SkinPixel);
     struct Case {
         const wchar_t* name;

@@ -3,6 +3,7 @@
 #include <Orvale.h>
 #include <gtest/gtest.h>
 #include <locale.h>
+#include "AppFolder.h"
 #include "TestSupport.h"
 
 namespace {
@@ -31,10 +32,6 @@ const std::string kBom("\xFF\xFE", 2);
 class LanguageTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        // g_pref fixes its application folder at its first GetAppDir, and the miss
-        // report goes there: each test runs in a process of its own, which enters
-        // its scratch folder before anything asks.
-        SetCurrentDirectoryW(m_dir.Path());
         m_info[AI_PRODUCT_NAME] = L"Test Product";
         m_info[AI_PREF_KEY] = L"Software\\Orvale Tests\\Preferences";
         g_pref.SetAppInfo(&m_info);
@@ -46,9 +43,6 @@ protected:
     void TearDown() override {
         ZuLanguage::s_pfnSetThreadLocale = m_savedThreadLocale;
         _wsetlocale(LC_ALL, L"C");
-        wchar_t temp[MAX_PATH];
-        GetTempPathW(MAX_PATH, temp);
-        SetCurrentDirectoryW(temp);
     }
 
     CString LangFile(const wchar_t* name) { return m_dir.File(CString(L"lang\\") + name + L".lang"); }
@@ -68,6 +62,7 @@ protected:
     std::string MissReport() { return ReadFileBytes(MissPath()); }
 
     ScratchDir m_dir;
+    AppFolder m_app{m_dir.Path()};  // the miss report goes to the application folder
     RegistrySandbox m_registry;
     _AppInfo m_info;
     LanguageProbe m_lang;

@@ -6,6 +6,7 @@
 #include <ZuSkinMgr.h>
 #include <GlobalHelper.h>
 #include <gtest/gtest.h>
+#include "AppFolder.h"
 #include "TestSupport.h"
 #include <vector>
 
@@ -364,6 +365,7 @@ TEST_F(MenuBarFixture, PopupsStayOnTheDisplay) {
         {{100, d.cy - 50}, {80, 60}, {100, d.cy - 50 - barHeight - 60 - 2}},  // opens above the bar
         {{d.cx - 30, 100}, {80, 60}, {d.cx - 80, 100}},                       // ends at the right edge
         {{-15, 100}, {80, 60}, {0, 100}},
+        {{40, 100}, {d.cx + 20, 60}, {0, 100}},  // wider than the display
     };
     for (auto& c : cases)
         EXPECT_EQ(c.out, bar.PositionWindow(c.in.x, c.in.y, c.size.cx, c.size.cy)) << c.in.x << "," << c.in.y;
@@ -482,10 +484,10 @@ TEST_F(MenuBarFixture, OpeningAndPaintingLeaveNoGdiObjectsBehind) {
 class MenuBarSkinFixture : public MenuBarFixture {
 protected:
     ScratchDir dir;
+    AppFolder app{dir.Path()};
     static COLORREF Column(int x, int) { return RGB(x * 6, 0x40, 0x80); }
 
     void SetUp() override {
-        SetCurrentDirectoryW(dir.Path());  // before anything asks for the application folder
         g_skinMgr.SetSkinLibPath(g_pref.GetAppDir() + L"\\Skin");
         ASSERT_TRUE(WriteFileBytes(dir.File(L"Skin\\Test\\skin.ini"),
                                    "[Main]\nName=Test\n"

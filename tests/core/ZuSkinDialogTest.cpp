@@ -7,6 +7,7 @@
 #include <ZuButton.h>
 #include <gtest/gtest.h>
 #include "DialogTemplate.h"
+#include "AppFolder.h"
 #include "TestSupport.h"
 #include <string>
 #include <vector>
@@ -29,6 +30,7 @@ public:
     BOOL sizing = TRUE;
     int okCount = 0;
     int updates500 = 0;
+    CMenu* subMenuOf500 = nullptr;
     CString section;
     BOOL GetEnableMoving() override { return moving; }
     BOOL GetEnableSizing() override { return sizing; }
@@ -38,7 +40,9 @@ public:
 protected:
     afx_msg void OnUpdate500(CCmdUI* cmd) {
         ++updates500;
+        subMenuOf500 = cmd->m_pSubMenu;
         cmd->Enable(FALSE);
+        cmd->SetText(L"changed");
     }
     DECLARE_MESSAGE_MAP()
 };
@@ -78,7 +82,6 @@ std::vector<SizingSeam::Call> SizingSeam::calls;
 class SkinDialogFixture : public ::testing::Test {
 protected:
     void SetUp() override {
-        SetCurrentDirectoryW(m_dir.Path());
         g_skinMgr.SetSkinLibPath(g_pref.GetAppDir() + L"\\Skin");
         Bitmap(L"TitleBar.bmp", 60, 21, [](int, int) { return RGB(0, 0, 200); });
         Bitmap(L"SysMenu.bmp", 64, 42, [](int, int) { return RGB(0, 200, 0); });
@@ -105,6 +108,7 @@ protected:
         return r;
     }
     ScratchDir m_dir;
+    AppFolder m_app{m_dir.Path()};
     SkinnedTemplate m_template;
     TestDialog m_dlg;
 };
@@ -570,6 +574,19 @@ TEST_F(SkinDialogFixture, CommandUpdatesRunForMenusAndChildDialogs) {
     m_dlg.SendMessage(WM_INITMENUPOPUP, (WPARAM)popup.GetSafeHmenu(), 0);
     EXPECT_EQ(1, m_dlg.updates500);
     EXPECT_TRUE(popup.GetMenuState(500, MF_BYCOMMAND) & MF_GRAYED);
+
+    // A submenu entry goes through its submenu's first item, and stays a submenu.
+    CMenu outer, sub;
+    outer.CreatePopupMenu();
+    sub.CreatePopupMenu();
+    sub.AppendMenu(MF_STRING, 500, L"Five hundred");
+    outer.AppendMenu(MF_POPUP, (UINT_PTR)sub.Detach(), L"Sub");
+    m_dlg.SendMessage(WM_INITMENUPOPUP, (WPARAM)outer.GetSafeHmenu(), 0);
+    EXPECT_EQ(2, m_dlg.updates500);
+    ASSERT_TRUE(m_dlg.subMenuOf500);
+    EXPECT_EQ(::GetSubMenu(outer.GetSafeHmenu(), 0), m_dlg.subMenuOf500->GetSafeHmenu());
+    EXPECT_FALSE(outer.GetMenuState(0, MF_BYPOSITION) & MF_GRAYED);
+    EXPECT_TRUE(::GetSubMenu(outer.GetSafeHmenu(), 0)) << "the entry keeps its submenu";
 
     SkinnedTemplate childTemplate(WS_CHILD);
     UpdatingChild child;

@@ -4,6 +4,7 @@
 #include <ZuSkinMgr.h>
 #include <ZuTransparentBitmap.h>
 #include <gtest/gtest.h>
+#include "AppFolder.h"
 #include "TestSupport.h"
 #include <functional>
 #include <vector>
@@ -27,10 +28,7 @@ struct RecordingItem : ZuSkinItem {
 
 class SkinFixture : public ::testing::Test {
 protected:
-    // The application directory is fixed by the first GetAppDir: each test process
-    // enters its scratch folder before anything asks.
     void SetUp() override {
-        SetCurrentDirectoryW(m_dir.Path());
         m_mgr.SetSkinLibPath(g_pref.GetAppDir() + L"\\Skin");
     }
     void AddSkin(const wchar_t* folder, const std::string& ini) {
@@ -39,6 +37,7 @@ protected:
         ASSERT_TRUE(WriteFileBytes(m_dir.File(file), ini));
     }
     ScratchDir m_dir;
+    AppFolder m_app{m_dir.Path()};
     ZuSkinMgr& m_mgr = g_skinMgr;  // items unregister from the global manager
 };
 

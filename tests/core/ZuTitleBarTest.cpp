@@ -4,6 +4,7 @@
 #include <ZuAppPref.h>
 #include <ZuTitleBar.h>
 #include <gtest/gtest.h>
+#include "AppFolder.h"
 #include "TestSupport.h"
 #include <string>
 #include <vector>
@@ -48,7 +49,6 @@ COLORREF ColumnColour(int x, int y) { return RGB(x % 256, x / 256, y * 20); }
 class TitleBarFixture : public ::testing::Test {
 protected:
     void SetUp() override {
-        SetCurrentDirectoryW(m_dir.Path());
         g_skinMgr.SetSkinLibPath(g_pref.GetAppDir() + L"\\Skin");
     }
     void Bitmap(const wchar_t* name, int w, int h, const std::function<COLORREF(int, int)>& colour) {
@@ -81,6 +81,7 @@ protected:
         if (m_parent.GetSafeHwnd()) m_parent.DestroyWindow();
     }
     ScratchDir m_dir;
+    AppFolder m_app{m_dir.Path()};
     RecordingParent m_parent;
     ZuTitleBar m_bar;
 };
@@ -380,6 +381,21 @@ TEST_F(TitleBarFixture, StripRectanglesFollowTheBitmapAndDeleteShiftsTheRest) {
     EXPECT_EQ(CRect(32, 0, 47, 14), CRect(strip.m_arrSysMenuInfo[2].rect));
 }
 
+TEST_F(TitleBarFixture, SkinWithoutTheStripBitmapGivesAnEmptyStrip) {
+    StripBitmap();
+    Bitmap(L"TitleBar.bmp", 60, 21, [](int, int) { return RGB(0, 0, 200); });
+    UseSkin("");
+    Make();
+    ZuSysMenu* strip = m_bar.GetSysMenuWnd();
+    ASSERT_EQ(CSize(48, 14), strip->GetWindowSize());
+    ASSERT_TRUE(DeleteFileW(m_dir.File(L"Skin\\T\\SysMenu.bmp")));
+    UseSkin("");
+    EXPECT_EQ(CSize(0, 0), strip->GetWindowSize());
+    CRect placed;
+    strip->GetWindowRect(&placed);
+    EXPECT_TRUE(placed.IsRectEmpty()) << "no empty box stays in the title bar";
+}
+
 TEST_F(TitleBarFixture, StripDrawsEachPictureWithTheHotRowAndTheMask) {
     StripBitmap();
     UseSkin("");
@@ -435,6 +451,18 @@ TEST_F(TitleBarFixture, StripClicksSendTheirCommandsToTheDialog) {
     strip->SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(5, 5));
     strip->SendMessage(WM_MOUSEMOVE, MK_LBUTTON, MAKELPARAM(21, 5));
     strip->SendMessage(WM_LBUTTONUP, 0, MAKELPARAM(21, 5));
+    EXPECT_EQ(3u, m_parent.Of(WM_SYSCOMMAND).size());
+
+    // The release ends the press: the hover row shows again, and a release without
+    // a press on the button is no click.
+    strip->SendMessage(WM_MOUSEMOVE, 0, MAKELPARAM(5, 5));
+    strip->SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(5, 5));
+    strip->SendMessage(WM_MOUSEMOVE, MK_LBUTTON, MAKELPARAM(21, 5));
+    strip->SendMessage(WM_LBUTTONUP, 0, MAKELPARAM(21, 5));
+    EXPECT_EQ(1, strip->m_nState);
+    EXPECT_EQ(-1, strip->m_nPressedIdx);
+    strip->SendMessage(WM_MOUSEMOVE, 0, MAKELPARAM(5, 5));
+    strip->SendMessage(WM_LBUTTONUP, 0, MAKELPARAM(5, 5));
     EXPECT_EQ(3u, m_parent.Of(WM_SYSCOMMAND).size());
 
     strip->SendMessage(WM_MOUSELEAVE);
