@@ -19,6 +19,9 @@
 #include "ZuSysMenu.h"
 #include "ZuTitleBar.h"
 #include "ZuSkinDialog.h"
+#include "ZuStatic.h"
+#include "ZuPicture.h"
+#include "ZuIcon.h"
 
 // Stores the three service objects (pass &g_pref, &g_skinMgr, &g_language) and
 // starts the update library. Returns 1.
