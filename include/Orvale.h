@@ -22,6 +22,8 @@
 #include "ZuStatic.h"
 #include "ZuPicture.h"
 #include "ZuIcon.h"
+#include "ZuStatusBarCtrl.h"
+#include "ZuStatusBarCtrlEx.h"
 
 // Stores the three service objects (pass &g_pref, &g_skinMgr, &g_language) and
 // starts the update library. Returns 1.
