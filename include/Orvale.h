@@ -24,6 +24,9 @@
 #include "ZuIcon.h"
 #include "ZuStatusBarCtrl.h"
 #include "ZuStatusBarCtrlEx.h"
+#include "ZuHyperLink.h"
+#include "ZuPictureHyperLink.h"
+#include "CZuGroupBox.h"
 
 // Stores the three service objects (pass &g_pref, &g_skinMgr, &g_language) and
 // starts the update library. Returns 1.
