@@ -27,6 +27,8 @@
 #include "ZuHyperLink.h"
 #include "ZuPictureHyperLink.h"
 #include "CZuGroupBox.h"
+#include "ZuLangDialog.h"
+#include "ZuChooseSkinDlg.h"
 
 // Stores the three service objects (pass &g_pref, &g_skinMgr, &g_language) and
 // starts the update library. Returns 1.
