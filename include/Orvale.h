@@ -29,6 +29,8 @@
 #include "CZuGroupBox.h"
 #include "ZuLangDialog.h"
 #include "ZuChooseSkinDlg.h"
+#include "ZuSimpleDialog.h"
+#include "ZuChildDialog.h"
 
 // Stores the three service objects (pass &g_pref, &g_skinMgr, &g_language) and
 // starts the update library. Returns 1.
