@@ -31,6 +31,10 @@
 #include "ZuChooseSkinDlg.h"
 #include "ZuSimpleDialog.h"
 #include "ZuChildDialog.h"
+#include "ZuSafeFormat.h"
+#include "ZuAffiliate.h"
+#include "ZuAboutDlg.h"
+#include "ZuAboutTamsorDlg.h"
 
 // Stores the three service objects (pass &g_pref, &g_skinMgr, &g_language) and
 // starts the update library. Returns 1.
