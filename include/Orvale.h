@@ -19,6 +19,22 @@
 #include "ZuSysMenu.h"
 #include "ZuTitleBar.h"
 #include "ZuSkinDialog.h"
+#include "ZuStatic.h"
+#include "ZuPicture.h"
+#include "ZuIcon.h"
+#include "ZuStatusBarCtrl.h"
+#include "ZuStatusBarCtrlEx.h"
+#include "ZuHyperLink.h"
+#include "ZuPictureHyperLink.h"
+#include "CZuGroupBox.h"
+#include "ZuLangDialog.h"
+#include "ZuChooseSkinDlg.h"
+#include "ZuSimpleDialog.h"
+#include "ZuChildDialog.h"
+#include "ZuSafeFormat.h"
+#include "ZuAffiliate.h"
+#include "ZuAboutDlg.h"
+#include "ZuAboutTamsorDlg.h"
 
 // Stores the three service objects (pass &g_pref, &g_skinMgr, &g_language) and
 // starts the update library. Returns 1.
