@@ -7,6 +7,7 @@
 #include <ZuSkinMgr.h>
 #include <ZuiComboList.h>
 #include <gtest/gtest.h>
+#include <shlobj.h>
 #include "TestSupport.h"
 #include <map>
 #include <set>
@@ -446,4 +447,483 @@ TEST_F(ListFixture, DeleteAllItemsReleasesPlainAndTreeArrays) {
     list.SetTreeSubItem(-1);
     EXPECT_TRUE(list.DeleteAllItems());
     ExpectArraysBalanced();
+}
+
+// --- drawing ---
+
+TEST_F(ListFixture, CheckBoxCellsDrawFrameAndMark) {
+    list.InsertItem(0, L"row");
+    list.InsertItem(1, L"row");
+    list.SetItemText(0, 1, L"with text");
+    list.SetCheckbox(0, 1, 1);
+    list.SetCheckbox(1, 1, 1);  // no text: the box is centred
+    Surface surface(620, 400);
+    Paint(surface);
+    const CRect cell = Cell(0, 1);
+    const int x0 = cell.left + 9, y0 = cell.top + (cell.Height() - 13) / 2;
+    EXPECT_EQ(RGB(192, 192, 192), surface.At(x0 + 6, y0 + 1));  // top edge of the frame
+    EXPECT_EQ(kMark, surface.At(x0 + 7, y0 + 7));                // the middle stroke
+    EXPECT_EQ(7, CountIn(surface, CRect(x0, y0, x0 + 13, y0 + 13), kMark) / 3);
+    const CRect centred = Cell(1, 1);
+    const int cx0 = centred.left + centred.Width() / 2 - 7, cy0 = centred.top + (centred.Height() - 13) / 2;
+    EXPECT_EQ(kMark, surface.At(cx0 + 7, cy0 + 7));
+    list.SetEnabled(0, FALSE);  // a disabled row marks in the gray text colour
+    Surface gray(620, 400);
+    Paint(gray);
+    EXPECT_EQ(list.m_crGrayText, gray.At(x0 + 7, y0 + 7));
+}
+
+TEST_F(ListFixture, ProgressShowsTheDonePartAndItsText) {
+    list.InsertItem(0, L"row");
+    list.SetProgress(0, 2);
+    list.UpdateProgress(0, 2, 35);
+    Surface surface(620, 400);
+    Paint(surface);
+    const CRect cell = Cell(0, 2);
+    const int L = cell.left + 1, R = cell.right - 2, T = cell.top, B = cell.bottom - 1;
+    const int done = (R - L - 1) * 35 / 100;
+    const CRect doneRect(L + 1, T + 1, L + 1 + done, B);
+    const int doneArea = doneRect.Width() * doneRect.Height();
+    const int highlighted = CountIn(surface, doneRect, kDone);
+    EXPECT_GT(highlighted, doneArea - doneRect.Width() - doneRect.Height() - 200);  // less the text and white edge
+    EXPECT_EQ(0, CountIn(surface, CRect(L + 2 + done, T + 2, R, B), kDone));
+    // The inner highlight shows on the part not yet done; the second house style has none.
+    const int restX = (L + 2 + done + R) / 2;
+    EXPECT_EQ(RGB(255, 255, 255), surface.At(restX, T + 1));
+    ZuSkinMgr::m_bForOstrel = 1;
+    Surface plain(620, 400);
+    Paint(plain);
+    EXPECT_EQ(list.m_crProcessStatusBg, plain.At(restX, T + 1));
+    // At 0 % and no own text nothing but the empty bar.
+    list.UpdateProgress(0, 2, 0);
+    Surface empty(620, 400);
+    Paint(empty);
+    EXPECT_EQ(0, CountIn(empty, cell, kDone));
+    EXPECT_EQ(0, CountIn(empty, CRect(L + 2, T + 2, R - 1, B - 1), list.GetCellData(0, 2)->crText));
+}
+
+TEST_F(ListFixture, ComboLooksLikeTextUntilTheRowIsSelected) {
+    CStringArray choices;
+    choices.Add(L"alpha");
+    choices.Add(L"beta");
+    list.InsertItem(0, L"row");
+    list.SetWindowBackGroundColor(RGB(240, 250, 200));
+    list.GetCellData(0, 1)->crBackground = RGB(240, 250, 200);
+    list.SetComboBox(0, 1, TRUE, &choices, 4, 1);
+    EXPECT_EQ(CString(L"beta"), list.GetComboText(0, 1));
+    Surface idle(620, 400);
+    Paint(idle);
+    const CRect cell = Cell(0, 1);
+    EXPECT_EQ(0, CountIn(idle, cell, RGB(255, 255, 255)));
+    list.SetItemState(0, LVIS_SELECTED, LVIS_SELECTED);
+    list.SetFocus();
+    Surface selected(620, 400);
+    Paint(selected);
+    EXPECT_EQ(RGB(255, 255, 255), selected.At(cell.left + 5, cell.top + cell.Height() / 2 - 3));
+    const int h = cell.Height();
+    CRect button(cell.right - h, cell.top + 2, cell.right - 3, cell.bottom - 1);
+    EXPECT_EQ(list.m_crBtnFace, selected.At(button.left + 3, button.top + 2));
+    EXPECT_EQ(nullptr, list.GetComboListWnd());
+}
+
+TEST_F(ListFixture, TreeCellsDrawBoxesLinesAndIndent) {
+    list.SetTreeSubItem(0);
+    list.SetTreeLinePen(kTreeLine, PS_SOLID, 1);
+    SmallTree t;
+    t.Build(list);
+    Surface surface(620, 400);
+    Paint(surface);
+    const CRect root = Cell(0, 0);
+    // Root A with children: the minus box at (l, t + (h - 16) / 2).
+    const int by = root.top + (root.Height() - 16) / 2;
+    EXPECT_EQ(kTreeLine, surface.At(root.left, by + 5));
+    EXPECT_EQ(kTreeLine, surface.At(root.left + 6, by + 8));   // the minus
+    EXPECT_NE(kTreeLine, surface.At(root.left + 8, by + 6));   // no plus stroke
+    // a1 is a middle child of level 2: a tee at x = l + 16 * 2 - 8.
+    const CRect a1 = Cell(1, 0);
+    EXPECT_EQ(kTreeLine, surface.At(a1.left + 24, a1.top));
+    EXPECT_EQ(kTreeLine, surface.At(a1.left + 24, a1.bottom - 1));
+    EXPECT_EQ(kTreeLine, surface.At(a1.left + 28, a1.top + a1.Height() / 2));
+    // a21 at level 3 below the last child a2: the ancestor line of a2 is gone, its own end connector is there.
+    const CRect a21 = Cell(3, 0);
+    EXPECT_NE(kTreeLine, surface.At(a21.left + 24, a21.bottom - 1));
+    EXPECT_EQ(kTreeLine, surface.At(a21.left + 40, a21.top));
+    EXPECT_NE(kTreeLine, surface.At(a21.left + 40, a21.bottom - 1));
+    // The folded root B shows a plus.
+    const CRect b = Cell(4, 0);
+    const int bby = b.top + (b.Height() - 16) / 2;
+    EXPECT_EQ(kTreeLine, surface.At(b.left + 8, bby + 6));
+}
+
+TEST_F(ListFixture, TextCellsTakeColourBoldAndTruncation) {
+    list.InsertItem(0, L"row");
+    list.SetItemText(0, 2, L"a text far too wide for the hundred and twenty pixels of its column", RGB(10, 20, 250),
+                     RGB(250, 250, 10));
+    list.SetItemText(0, 1, L"fits", RGB(10, 20, 250), RGB(250, 250, 10));
+    Surface surface(620, 400);
+    Paint(surface);
+    EXPECT_TRUE(list.GetCellData(0, 2)->bTextTruncated);
+    EXPECT_FALSE(list.GetCellData(0, 1)->bTextTruncated);
+    const CRect cell = Cell(0, 1);
+    EXPECT_EQ(RGB(250, 250, 10), surface.At(cell.right - 2, cell.top + 1));
+    const int normal = CountIn(surface, cell, RGB(10, 20, 250));
+    EXPECT_GT(normal, 0);
+    CFont font;
+    font.CreatePointFont(100, L"Tahoma");
+    parent.font = &font;
+    list.SetBold(0, 1, TRUE);
+    Surface bold(620, 400);
+    Paint(bold);
+    EXPECT_GT(CountIn(bold, cell, RGB(10, 20, 250)), normal);
+    parent.font = nullptr;
+}
+
+TEST_F(ListFixture, DropTargetGetsAFocusRectangle) {
+    list.InsertItem(0, L"row");
+    list.InsertItem(1, L"row");
+    Surface before(620, 400);
+    Paint(before);
+    list.SetItemState(1, LVIS_DROPHILITED, LVIS_DROPHILITED);
+    Surface after(620, 400);
+    Paint(after);
+    CRect row;
+    list.CListCtrl::GetItemRect(1, &row, LVIR_BOUNDS);
+    EXPECT_NE(before.At(row.left + 1, row.top), after.At(row.left + 1, row.top));
+}
+
+TEST_F(ListFixture, EmptyListShowsItsPictureAndText) {
+    ScratchDir dir;
+    CString path = dir.File(L"empty.bmp");
+    ASSERT_TRUE(WriteFileBytes(path, Bmp24File(40, 30, [](int, int) { return RGB(0, 200, 0); })));
+    EXPECT_FALSE(list.SetEmptyViewImage(dir.File(L"missing.bmp")));
+    ASSERT_TRUE(list.SetEmptyViewImage(path));
+    list.SetEmptyViewText(L"Nothing here");
+    Surface surface(620, 400);
+    Paint(surface);
+    EXPECT_GT(surface.Count(RGB(0, 200, 0)), 600);
+    EXPECT_GT(surface.Count(list.m_crGrayText), 10);
+    list.InsertItem(0, L"row");
+    Surface filled(620, 400);
+    Paint(filled);
+    EXPECT_EQ(0, filled.Count(RGB(0, 200, 0)));
+}
+
+// --- clicks, editor, drop-down ---
+
+TEST_F(ListFixture, ClickTogglesCheckBoxesOfEnabledRowsOnly) {
+    for (int i = 0; i < 3; ++i) {
+        list.InsertItem(i, L"row");
+        list.SetCheckbox(i, 1, 0);
+    }
+    list.SetHeaderCheckedState(1, 1);
+    CRect cell = Cell(0, 1);
+    Click(cell.left + 14, cell.CenterPoint().y);
+    EXPECT_EQ(1, list.GetCheckbox(0, 1));
+    auto checked = parent.Of(WM_XLISTCTRL_CELL_CHECKED);
+    ASSERT_EQ(1u, checked.size());
+    EXPECT_EQ(0u, checked[0].wParam);
+    EXPECT_EQ(1, checked[0].lParam);
+    list.SetEnabled(1, FALSE);
+    cell = Cell(1, 1);
+    Click(cell.left + 14, cell.CenterPoint().y);
+    EXPECT_EQ(0, list.GetCheckbox(1, 1));
+    EXPECT_EQ(0u, list.GetItemState(1, LVIS_SELECTED));  // not even selected
+    list.SetCheckBoxEnabled(2, FALSE);
+    cell = Cell(2, 1);
+    Click(cell.left + 14, cell.CenterPoint().y);
+    EXPECT_EQ(0, list.GetCheckbox(2, 1));
+    EXPECT_EQ(1u, parent.Of(WM_XLISTCTRL_CELL_CHECKED).size());
+}
+
+TEST_F(ListFixture, ColumnClickTogglesTheHeaderBoxAndEveryRow) {
+    list.SetHeaderCheckedState(1, 1);
+    NMLISTVIEW click = {{list.m_hWnd, kListId, LVN_COLUMNCLICK}, -1, 1};
+    parent.SendMessage(WM_NOTIFY, kListId, (LPARAM)&click);
+    EXPECT_EQ(1, list.GetHeaderCheckedState(1));  // empty: stays unchecked
+    for (int i = 0; i < 2; ++i) {
+        list.InsertItem(i, L"row");
+        list.SetCheckbox(i, 1, 0);
+    }
+    list.InsertItem(2, L"no box");
+    parent.SendMessage(WM_NOTIFY, kListId, (LPARAM)&click);
+    EXPECT_EQ(2, list.GetHeaderCheckedState(1));
+    EXPECT_EQ(1, list.GetCheckbox(0, 1));
+    EXPECT_EQ(1, list.GetCheckbox(1, 1));
+    EXPECT_EQ(-1, list.GetCheckbox(2, 1));
+    auto header = parent.Of(WM_XLISTCTRL_HEADER_CHECKED);
+    ASSERT_EQ(2u, header.size());
+    EXPECT_EQ(1u, header[1].wParam);
+    EXPECT_EQ(2, header[1].lParam);
+    parent.SendMessage(WM_NOTIFY, kListId, (LPARAM)&click);
+    EXPECT_EQ(1, list.GetHeaderCheckedState(1));
+    EXPECT_EQ(0, list.GetCheckbox(1, 1));
+}
+
+TEST_F(ListFixture, ClickOnTheBoxFoldsAndUnfoldsAndTogglesTreeChecks) {
+    list.SetTreeSubItem(0);
+    SmallTree t;
+    t.a1->m_nChecked = 0;
+    t.Build(list);
+    const CRect b = Cell(4, 0);
+    Click(b.left + 8, b.CenterPoint().y);  // B's plus box
+    EXPECT_EQ(6, list.GetItemCount());
+    EXPECT_FALSE(t.B->IsCollapsed());
+    const CRect a1 = Cell(1, 0);
+    // The tree box of a1 sits after its level indent (l + 16 * 2 + 2).
+    Click(a1.left + 32 + 2 + 7, a1.CenterPoint().y);
+    EXPECT_EQ(1, t.a1->GetCheckedFlag());
+    Surface surface(620, 400);
+    Paint(surface);
+    EXPECT_GT(CountIn(surface, Cell(1, 0), kMark), 10);
+    const CRect a = Cell(0, 0);
+    Click(a.left + 8, a.CenterPoint().y);
+    EXPECT_EQ(3, list.GetItemCount());
+}
+
+TEST_F(ListFixture, EditorEndsWithReturnRefusalAndEscape) {
+    list.InsertItem(0, L"row");
+    list.SetItemText(0, 1, L"old");
+    list.SetEdit(0, 1);
+    list.UpdateWindow();
+    Surface surface(620, 400);
+    Paint(surface);  // drawing the cell opens the editor
+    CXEdit* edit = list.GetEditWnd();
+    ASSERT_NE(nullptr, edit);
+    ASSERT_TRUE(edit->GetSafeHwnd());
+    EXPECT_EQ(99, edit->GetDlgCtrlID());
+    CString text;
+    edit->GetWindowText(text);
+    EXPECT_EQ(CString(L"old"), text);
+    edit->SetWindowText(L"  new  ");
+    parent.editAnswer = 1;  // refused: editing goes on
+    edit->SendMessage(WM_CHAR, VK_RETURN, 0);
+    ASSERT_EQ(1u, parent.Of(WM_XLISTCTRL_EDIT_END).size());
+    EXPECT_EQ(L"new", parent.Of(WM_XLISTCTRL_EDIT_END)[0].text);
+    EXPECT_EQ(MAKEWPARAM(0, 1), parent.Of(WM_XLISTCTRL_EDIT_END)[0].wParam);
+    EXPECT_EQ(edit, list.GetEditWnd());
+    parent.editAnswer = 0;
+    edit->SendMessage(WM_CHAR, VK_RETURN, 0);  // the editor is closed from its own handler
+    EXPECT_EQ(2u, parent.Of(WM_XLISTCTRL_EDIT_END).size());
+    EXPECT_EQ(nullptr, list.GetEditWnd());
+    EXPECT_EQ(CString(L"new"), list.GetItemText(0, 1));
+    EXPECT_FALSE(list.GetCellData(0, 1)->bEdit);
+    Pump();  // the deferred deletion
+    // An empty text keeps the old one; Escape restores it and reports nothing.
+    list.SetEdit(0, 1);
+    Paint(surface);
+    ASSERT_NE(nullptr, list.GetEditWnd());
+    list.GetEditWnd()->SetWindowText(L"   ");
+    list.GetEditWnd()->SendMessage(WM_CHAR, VK_RETURN, 0);
+    EXPECT_EQ(L"new", parent.Of(WM_XLISTCTRL_EDIT_END)[2].text);
+    list.SetEdit(0, 1);
+    Paint(surface);
+    ASSERT_NE(nullptr, list.GetEditWnd());
+    list.GetEditWnd()->SetWindowText(L"dropped");
+    list.GetEditWnd()->SendMessage(WM_CHAR, VK_ESCAPE, 0);
+    EXPECT_EQ(CString(L"new"), list.GetItemText(0, 1));
+    EXPECT_EQ(3u, parent.Of(WM_XLISTCTRL_EDIT_END).size());
+    Pump();
+}
+
+TEST_F(ListFixture, ComboDropDownCommitsAndCancels) {
+    CStringArray choices;
+    choices.Add(L"alpha");
+    choices.Add(L"beta");
+    choices.Add(L"");
+    choices.Add(L"gamma");
+    list.InsertItem(0, L"row");
+    list.SetComboBox(0, 1, TRUE, &choices, 4, 0);
+    list.SetFocus();
+    const CRect cell = Cell(0, 1);
+    list.SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(cell.right - 4, cell.CenterPoint().y));
+    EXPECT_TRUE(list.GetCellData(0, 1)->bComboIsClicked);
+    list.UpdateWindow();
+    Surface surface(620, 400);
+    Paint(surface);  // the pressed button of the selected row opens the drop-down
+    ZuiComboList* drop = list.GetComboListWnd();
+    ASSERT_NE(nullptr, drop);
+    ASSERT_TRUE(drop->GetSafeHwnd());
+    EXPECT_EQ(3, drop->GetCount());  // empty choices are left out
+    EXPECT_EQ(0, drop->GetCurSel());
+    list.SendMessage(WM_LBUTTONUP, 0, MAKELPARAM(cell.right - 4, cell.CenterPoint().y));
+    NMHDR clicked = {list.m_hWnd, kListId, NM_CLICK};
+    parent.SendMessage(WM_NOTIFY, kListId, (LPARAM)&clicked);
+    EXPECT_FALSE(list.GetCellData(0, 1)->bComboIsClicked);
+    // Down: the selection moves and is copied into the cell without a notification.
+    MSG down = {drop->m_ListBox.m_hWnd, WM_KEYDOWN, VK_DOWN, 0};
+    drop->PreTranslateMessage(&down);
+    drop->m_ListBox.SendMessage(WM_KEYDOWN, VK_DOWN, 0);
+    list.SendMessage(WM_TIMER, 4, 0);
+    EXPECT_EQ(CString(L"beta"), list.GetItemText(0, 1));
+    EXPECT_TRUE(parent.Of(WM_XLISTCTRL_COMBO_SELECTION).empty());
+    MSG enter = {drop->m_ListBox.m_hWnd, WM_KEYDOWN, VK_RETURN, 0};
+    drop->PreTranslateMessage(&enter);
+    list.SendMessage(WM_TIMER, 3, 0);
+    EXPECT_EQ(nullptr, list.GetComboListWnd());
+    auto selection = parent.Of(WM_XLISTCTRL_COMBO_SELECTION);
+    ASSERT_EQ(1u, selection.size());
+    EXPECT_EQ(0u, selection[0].wParam);
+    EXPECT_EQ(1, selection[0].lParam);
+    // Open again and cancel: the text from before the drop-down comes back.
+    list.SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(cell.right - 4, cell.CenterPoint().y));
+    list.UpdateWindow();
+    Paint(surface);
+    drop = list.GetComboListWnd();
+    ASSERT_NE(nullptr, drop);
+    EXPECT_EQ(1, drop->GetCurSel());
+    drop->SetCurSel(2);
+    list.SendMessage(WM_TIMER, 4, 0);
+    EXPECT_EQ(CString(L"gamma"), list.GetItemText(0, 1));
+    MSG escape = {drop->m_ListBox.m_hWnd, WM_KEYDOWN, VK_ESCAPE, 0};
+    drop->PreTranslateMessage(&escape);
+    EXPECT_EQ(CString(L"beta"), list.GetItemText(0, 1));
+    list.SendMessage(WM_TIMER, 2, 0);
+    EXPECT_EQ(nullptr, list.GetComboListWnd());
+    EXPECT_EQ(1u, parent.Of(WM_XLISTCTRL_COMBO_SELECTION).size());
+}
+
+TEST_F(ListFixture, ComboTextClickOnlySelects) {
+    CStringArray choices;
+    choices.Add(L"alpha");
+    list.InsertItem(0, L"row");
+    list.SetComboBox(0, 1, TRUE, &choices, 4, 0);
+    const CRect cell = Cell(0, 1);
+    Click(cell.left + 5, cell.CenterPoint().y);
+    EXPECT_FALSE(list.GetCellData(0, 1)->bComboIsClicked);
+    EXPECT_EQ(0, list.GetCurSel());
+    Surface surface(620, 400);
+    Paint(surface);
+    EXPECT_EQ(nullptr, list.GetComboListWnd());
+}
+
+// --- drag and drop, profile, tool tips, files ---
+
+TEST_F(ListFixture, DragHighlightsTargetsAndDropsOnTheParent) {
+    for (int i = 0; i < 4; ++i) list.InsertItem(i, L"row");
+    list.refused.insert(3);
+    NMLISTVIEW begin = {{list.m_hWnd, kListId, LVN_BEGINDRAG}, 0, 0};
+    parent.SendMessage(WM_NOTIFY, kListId, (LPARAM)&begin);
+    ASSERT_TRUE(list.IsDragging());
+    EXPECT_EQ(list.m_hWnd, ::GetCapture());
+    const CPoint over2 = Cell(2, 1).CenterPoint();
+    list.SendMessage(WM_MOUSEMOVE, MK_LBUTTON, MAKELPARAM(over2.x, over2.y));
+    EXPECT_EQ(2, list.m_nDropItem);
+    EXPECT_EQ((UINT)LVIS_DROPHILITED, list.GetItemState(2, LVIS_DROPHILITED));
+    const CPoint over3 = Cell(3, 1).CenterPoint();
+    list.SendMessage(WM_MOUSEMOVE, MK_LBUTTON, MAKELPARAM(over3.x, over3.y));
+    EXPECT_EQ(-1, list.m_nDropItem);
+    EXPECT_EQ(0u, list.GetItemState(2, LVIS_DROPHILITED));
+    EXPECT_EQ(0u, list.GetItemState(3, LVIS_DROPHILITED));
+    list.SendMessage(WM_MOUSEMOVE, MK_LBUTTON, MAKELPARAM(over2.x, over2.y));
+    list.SendMessage(WM_LBUTTONUP, 0, MAKELPARAM(over2.x, over2.y));
+    EXPECT_FALSE(list.IsDragging());
+    EXPECT_NE(list.m_hWnd, ::GetCapture());
+    auto dropped = parent.Of(WM_XLISTCTRL_ITEM_DROPPED);
+    ASSERT_EQ(1u, dropped.size());
+    EXPECT_EQ((WPARAM)list.m_hWnd, dropped[0].wParam);
+    EXPECT_EQ(2, dropped[0].lParam);
+    EXPECT_EQ(0u, list.GetItemState(2, LVIS_DROPHILITED));
+    // Released outside the list: no drop.
+    parent.SendMessage(WM_NOTIFY, kListId, (LPARAM)&begin);
+    list.SendMessage(WM_LBUTTONUP, 0, MAKELPARAM(-20, -20));
+    EXPECT_EQ(1u, parent.Of(WM_XLISTCTRL_ITEM_DROPPED).size());
+}
+
+TEST_F(ListFixture, LostCaptureEndsTheDragAndDisabledDragNeverStarts) {
+    for (int i = 0; i < 3; ++i) list.InsertItem(i, L"row");
+    NMLISTVIEW begin = {{list.m_hWnd, kListId, LVN_BEGINDRAG}, 0, 0};
+    parent.SendMessage(WM_NOTIFY, kListId, (LPARAM)&begin);
+    const CPoint over1 = Cell(1, 1).CenterPoint();
+    list.SendMessage(WM_MOUSEMOVE, MK_LBUTTON, MAKELPARAM(over1.x, over1.y));
+    ASSERT_EQ((UINT)LVIS_DROPHILITED, list.GetItemState(1, LVIS_DROPHILITED));
+    parent.SetCapture();
+    EXPECT_FALSE(list.IsDragging());
+    EXPECT_EQ(0u, list.GetItemState(1, LVIS_DROPHILITED));
+    ReleaseCapture();
+    list.SendMessage(WM_LBUTTONUP, 0, MAKELPARAM(over1.x, over1.y));
+    EXPECT_TRUE(parent.Of(WM_XLISTCTRL_ITEM_DROPPED).empty());
+    list.dragEnabled = FALSE;
+    parent.SendMessage(WM_NOTIFY, kListId, (LPARAM)&begin);
+    EXPECT_FALSE(list.IsDragging());
+    EXPECT_NE(list.m_hWnd, ::GetCapture());
+}
+
+TEST_F(ListFixture, ProfileCellHighlightsUnderTheMouseAndReportsClicks) {
+    list.SetProfileSubItem(2);
+    CImage image;
+    CClientDC screen(NULL);
+    CBitmap bitmap;
+    bitmap.CreateCompatibleBitmap(&screen, 8, 8);
+    image.Attach((HBITMAP)bitmap.Detach());
+    list.SetProfileDropDownImage(&image);
+    list.InsertItem(0, L"row");
+    list.InsertItem(1, L"row");
+    list.SetItemText(0, 2, L"profile");
+    list.GetRowData(0)[0].nCheckedState = 0;  // only rows whose first cell has a box
+    const CRect cell0 = Cell(0, 2), cell1 = Cell(1, 2);
+    list.SendMessage(WM_MOUSEMOVE, 0, MAKELPARAM(cell1.CenterPoint().x, cell1.CenterPoint().y));
+    EXPECT_TRUE(list.m_rcProfile.IsRectEmpty());
+    list.SendMessage(WM_MOUSEMOVE, 0, MAKELPARAM(cell0.CenterPoint().x, cell0.CenterPoint().y));
+    EXPECT_EQ(cell0, list.m_rcProfile);
+    CPoint inside = cell0.CenterPoint();
+    list.ClientToScreen(&inside);
+    g_fakeCursor = inside;
+    Surface surface(620, 400);
+    Paint(surface);
+    EXPECT_EQ(::GetSysColor(COLOR_3DDKSHADOW), surface.At(cell0.left + 3, cell0.top));
+    Click(cell0.CenterPoint().x, cell0.CenterPoint().y);
+    auto clicked = parent.Of(WM_XLISTCTRL_PROFILE_CLICKED);
+    ASSERT_EQ(1u, clicked.size());
+    EXPECT_EQ(0u, clicked[0].wParam);
+    EXPECT_EQ(std::to_wstring(cell0.Width()), clicked[0].text);
+    list.SendMessage(WM_MOUSEMOVE, 0, MAKELPARAM(cell1.CenterPoint().x, cell1.CenterPoint().y));
+    EXPECT_TRUE(list.m_rcProfile.IsRectEmpty());
+}
+
+TEST_F(ListFixture, ToolTipsShowOwnOrTruncatedTextsForAnyRow) {
+    for (int i = 0; i < 120; ++i) list.InsertItem(i, L"row");
+    list.EnsureVisible(100, FALSE);
+    list.SetItemText(100, 2, L"a text far too wide for the hundred and twenty pixels of its column, and more, and more still");
+    list.SetItemToolTipText(100, 1, L"own tip");
+    Surface surface(620, 400);
+    Paint(surface);
+    ASSERT_TRUE(list.GetCellData(100, 2)->bTextTruncated);
+    TOOLINFOW info = {sizeof(info)};
+    const CRect cell = Cell(100, 2);
+    const int id = list.OnToolHitTest(cell.CenterPoint(), &info);
+    EXPECT_EQ(100 * 1000 + 2 + 1, id);  // above 0xFFFF
+    EXPECT_EQ(list.m_hWnd, info.hwnd);
+    CPoint at = cell.CenterPoint();
+    list.ClientToScreen(&at);
+    g_fakeCursor = at;
+    NMTTDISPINFOW wide = {{NULL, (UINT_PTR)id, TTN_NEEDTEXTW}};
+    wide.hdr.hwndFrom = (HWND)1;
+    list.SendMessage(WM_NOTIFY, 0, (LPARAM)&wide);
+    EXPECT_EQ(79u, wcslen(wide.szText));
+    EXPECT_EQ(0, wcsncmp(wide.szText, L"a text far", 10));
+    NMTTDISPINFOA narrow = {{(HWND)1, (UINT_PTR)id, TTN_NEEDTEXTA}};
+    memset(narrow.szText, 'x', sizeof(narrow.szText));
+    list.SendMessage(WM_NOTIFY, 0, (LPARAM)&narrow);
+    EXPECT_EQ(79u, strlen(narrow.szText));
+    CPoint own = Cell(100, 1).CenterPoint();
+    list.ClientToScreen(&own);
+    g_fakeCursor = own;
+    NMTTDISPINFOW tip = {{(HWND)1, (UINT_PTR)id - 1, TTN_NEEDTEXTW}};
+    list.SendMessage(WM_NOTIFY, 0, (LPARAM)&tip);
+    EXPECT_STREQ(L"own tip", tip.szText);
+    CPoint fits = Cell(100, 0).CenterPoint();
+    list.ClientToScreen(&fits);
+    g_fakeCursor = fits;
+    NMTTDISPINFOW none = {{(HWND)1, (UINT_PTR)id - 2, TTN_NEEDTEXTW}};
+    list.SendMessage(WM_NOTIFY, 0, (LPARAM)&none);
+    EXPECT_STREQ(L"", none.szText);
+}
+
+TEST_F(ListFixture, DroppedFilesGoToTheParent) {
+    HGLOBAL drop = GlobalAlloc(GHND, sizeof(DROPFILES) + 8);
+    list.SendMessage(WM_DROPFILES, (WPARAM)drop, 0);
+    auto files = parent.Of(WM_DROPFILES);
+    ASSERT_EQ(1u, files.size());
+    EXPECT_EQ((WPARAM)drop, files[0].wParam);
+    GlobalFree(drop);
 }
