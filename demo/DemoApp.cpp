@@ -5,6 +5,7 @@
 #include <Orvale.h>
 #include "DemoDialog.h"
 #include "Screenshot.h"
+#include "DemoListPage.h"
 #include <stdio.h>
 
 class DemoApp : public ZuDialogApp {
@@ -101,6 +102,7 @@ BOOL DemoApp::InitInstance() {
     }
     m_dialog.ShowWindow(m_nCmdShow);
     m_dialog.UpdateWindow();
+    DemoListPage::Instance().CreatePage(&m_dialog);
     return TRUE;  // run the message loop until the window closes
 }
 
@@ -131,6 +133,9 @@ int DemoApp::WriteScreenshots(const CString& folder) {
             settle();
             report(SaveWindowPng(m_dialog.GetSafeHwnd(), path), path);
         }
+        CString listPath;
+        listPath.Format(L"%s\\list-%s.png", folder.GetString(), m_dialog.CurrentNames().GetString());
+        report(DemoListPage::Instance().CreatePage(&m_dialog) && SaveWindowPng(DemoListPage::Instance().GetSafeHwnd(), listPath), listPath);
     }
     // The first skin once more, with the first drop-down menu open.
     m_dialog.SelectSkin(0);

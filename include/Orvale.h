@@ -35,6 +35,12 @@
 #include "ZuAffiliate.h"
 #include "ZuAboutDlg.h"
 #include "ZuAboutTamsorDlg.h"
+#include "ZuHeaderCtrl.h"
+#include "XLISTCTRLDATA.h"
+#include "CTreeItem.h"
+#include "ZuListCtrl.h"
+#include "CXEdit.h"
+#include "ZuiComboList.h"
 
 // Stores the three service objects (pass &g_pref, &g_skinMgr, &g_language) and
 // starts the update library. Returns 1.
