@@ -21,6 +21,8 @@
 #include "ZuSkinDialog.h"
 #include "ZuProgressCtrl.h"
 #include "ZuProgressCtrlEx.h"
+#include "ZuSliderCtrl.h"
+#include "ZuSliderCtrlEx.h"
 
 // Stores the three service objects (pass &g_pref, &g_skinMgr, &g_language) and
 // starts the update library. Returns 1.
