@@ -23,6 +23,10 @@
 #include "ZuProgressCtrlEx.h"
 #include "ZuSliderCtrl.h"
 #include "ZuSliderCtrlEx.h"
+#include "ZuEdit.h"
+#include "ZuTimeEdit.h"
+#include "ZuTimerCtrl.h"
+#include "ZuRichEditCtrl.h"
 
 // Stores the three service objects (pass &g_pref, &g_skinMgr, &g_language) and
 // starts the update library. Returns 1.
