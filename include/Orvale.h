@@ -27,6 +27,7 @@
 #include "ZuTimeEdit.h"
 #include "ZuTimerCtrl.h"
 #include "ZuRichEditCtrl.h"
+#include "CBalloonHelp.h"
 
 // Stores the three service objects (pass &g_pref, &g_skinMgr, &g_language) and
 // starts the update library. Returns 1.
