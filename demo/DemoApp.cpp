@@ -3,6 +3,7 @@
 //   OrvaleDemo.exe                      shows the window until it is closed
 //   OrvaleDemo.exe /screenshots FOLDER  writes one PNG per skin and language, exits
 #include <Orvale.h>
+#include "DemoControlsPage.h"
 #include "DemoDialog.h"
 #include "Screenshot.h"
 #include "DemoListPage.h"
@@ -19,6 +20,7 @@ private:
     void ChooseStartSkin();
     int WriteScreenshots(const CString& folder);
     DemoDialog m_dialog;
+    DemoControlsPage m_controls;
 };
 
 DemoApp theApp;
@@ -89,6 +91,7 @@ BOOL DemoApp::InitInstance() {
     if (!m_dialog.CreateMain()) return FALSE;
     m_pMainWnd = &m_dialog;
     ChooseStartSkin();
+    m_controls.CreatePage(&m_dialog);
     if (screenshots) {
         CString folder = args.Mid(12);
         folder.Trim();
@@ -136,6 +139,8 @@ int DemoApp::WriteScreenshots(const CString& folder) {
         CString listPath;
         listPath.Format(L"%s\\list-%s.png", folder.GetString(), m_dialog.CurrentNames().GetString());
         report(DemoListPage::Instance().CreatePage(&m_dialog) && SaveWindowPng(DemoListPage::Instance().GetSafeHwnd(), listPath), listPath);
+        CString controls = m_controls.WriteScreenshot(folder);
+        report(!controls.IsEmpty(), controls.IsEmpty() ? folder + L"\\controls" : controls);
     }
     // The first skin once more, with the first drop-down menu open.
     m_dialog.SelectSkin(0);

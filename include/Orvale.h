@@ -41,6 +41,15 @@
 #include "ZuListCtrl.h"
 #include "CXEdit.h"
 #include "ZuiComboList.h"
+#include "ZuProgressCtrl.h"
+#include "ZuProgressCtrlEx.h"
+#include "ZuSliderCtrl.h"
+#include "ZuSliderCtrlEx.h"
+#include "ZuEdit.h"
+#include "ZuTimeEdit.h"
+#include "ZuTimerCtrl.h"
+#include "ZuRichEditCtrl.h"
+#include "CBalloonHelp.h"
 
 // Stores the three service objects (pass &g_pref, &g_skinMgr, &g_language) and
 // starts the update library. Returns 1.

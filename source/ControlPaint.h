@@ -1,0 +1,35 @@
+// Bitmap blits shared by the controls' painters: a borrowed bitmap selected into a
+// memory DC once, then copied, tiled or blitted transparently as often as needed.
+#pragma once
+
+#include <afxwin.h>
+
+class BitmapSource {
+public:
+    // bitmap is borrowed; a null or empty bitmap gives a source that is not Ok().
+    BitmapSource(CDC* pTarget, CBitmap* bitmap);
+    ~BitmapSource();
+    bool Ok() const { return m_hOld != NULL; }
+    int Width() const { return m_size.cx; }
+    int Height() const { return m_size.cy; }
+
+    // Copies the part (srcX, srcY, width, height) to (x, y).
+    void Copy(CDC* pDC, int x, int y, int width, int height, int srcX, int srcY, DWORD rop = SRCCOPY);
+    // The same part with the mask colour left out.
+    void CopyTransparent(CDC* pDC, int x, int y, int width, int height, int srcX, int srcY, COLORREF mask);
+    // Whole copies in rows from top while y < bottom, each row from left while x < right.
+    void Tile(CDC* pDC, int left, int top, int right, int bottom);
+    // Whole copies side by side at y from x0 while x < x1.
+    void TileRow(CDC* pDC, int x0, int x1, int y);
+
+private:
+    CDC m_dc;
+    HGDIOBJ m_hOld;
+    CSize m_size;
+    BitmapSource(const BitmapSource&) = delete;
+    BitmapSource& operator=(const BitmapSource&) = delete;
+};
+
+// The bitmap tiled from (0, 0) over width x height, or a fill with the colour when
+// there is no bitmap.
+void PaintSliderBackground(CDC* pDC, CBitmap* bitmap, COLORREF colour, int width, int height);
