@@ -20,6 +20,8 @@
 #include "ZuTitleBar.h"
 #include "ZuSkinDialog.h"
 #include "ZuRedirect.h"
+#include "ZuCpuInfoEx.h"
+#include "ZuIdleTime.h"
 
 // Stores the three service objects (pass &g_pref, &g_skinMgr, &g_language) and
 // starts the update library. Returns 1.
