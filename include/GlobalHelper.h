@@ -90,6 +90,20 @@ public:
     // 1 on the NT family, 2 on a Windows 95 family of version 4 or later, 0 before.
     static int IsWindowsNTor9x();
 
+    // --- HTTP ---
+
+    // Downloads an http:// address with a GET (user agent null: "Mozilla/4.0
+    // (compatible; MSIE 6.0; Windows NT 5.1)"), following up to 10 redirects (301,
+    // 302, 303) to http:// addresses only, with the system's credentials dialog on
+    // 401. Without a local file the body, read as UTF-8, goes to text; with one, it
+    // goes to a temporary file in the target's folder that takes the target's name
+    // only once the whole body is there. 0 on success; -1 for a final status other
+    // than 200 or a local file that cannot be made; 2 for any other failure (no
+    // connection, a broken or cut reply, a bad redirect, credentials refused).
+    // Shows no message of its own.
+    static int GetHTTPFile(const wchar_t* url, const wchar_t* localFile, CString& text,
+                           const wchar_t* userAgent = NULL);
+
     // --- Pictures ---
 
     // Loads a picture through OLE (BMP, GIF, JPEG, ICO, WMF): with a resource type,

@@ -50,6 +50,10 @@
 #include "ZuTimerCtrl.h"
 #include "ZuRichEditCtrl.h"
 #include "CBalloonHelp.h"
+#include "ZuRedirect.h"
+#include "ZuCpuInfoEx.h"
+#include "ZuIdleTime.h"
+#include "ZuWave.h"
 
 // Stores the three service objects (pass &g_pref, &g_skinMgr, &g_language) and
 // starts the update library. Returns 1.

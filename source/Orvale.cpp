@@ -1,6 +1,7 @@
 // The library's entry point, its three service objects and InitOrvale.
 #include "Orvale.h"
 #include <afxdllx.h>
+#include "CompanionLibrary.h"
 
 // Constructed in this order when the library loads, destroyed in reverse.
 ZuLanguage g_language;
@@ -27,26 +28,13 @@ extern "C" BOOL WINAPI DllMain(HINSTANCE hInstance, DWORD reason, LPVOID) {
     return 1;
 }
 
-// The update library is loaded from the library's own folder only, so that no
-// other folder (the current directory, say) can supply it. Without it the
-// library works on; only its services are missing.
-static HMODULE LoadUpdateLibrary() {
-    if (!g_pszUpdateLibrary || !*g_pszUpdateLibrary) return NULL;
-    wchar_t path[MAX_PATH] = {0};
-    DWORD n = GetModuleFileNameW(s_orvaleModule.hModule, path, MAX_PATH);
-    if (n == 0 || n >= MAX_PATH) return NULL;
-    CString dir(path);
-    dir = dir.Left(dir.ReverseFind(L'\\') + 1);
-    CString file = dir + g_pszUpdateLibrary;
-    return LoadLibraryExW(file, NULL, LOAD_WITH_ALTERED_SEARCH_PATH);
-}
-
 int InitOrvale(ZuAppPref* pref, ZuSkinMgr* skinMgr, ZuLanguage* language) {
     g_pPref = pref;
     g_pSkinMgr = skinMgr;
     g_pLanguage = language;
     // The update library stays loaded for the later update queries.
-    HMODULE update = LoadUpdateLibrary();
+    // Without it the library works on; only its services are missing.
+    HMODULE update = LoadCompanionLibrary(g_pszUpdateLibrary);
     if (update) {
         typedef int(__cdecl * InitializeFn)(int);
         InitializeFn init = (InitializeFn)(void*)GetProcAddress(update, "sic_Initialize");

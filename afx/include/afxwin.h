@@ -56,16 +56,38 @@ public:
     BOOL DoUpdate(CCmdTarget* pTarget, BOOL bDisableIfNoHndler);
 };
 
-// A thread with a message loop.
+// The function a worker thread runs; its result is the thread's exit code.
+typedef UINT(AFX_CDECL* AFX_THREADPROC)(LPVOID);
+
+// A thread with a message loop, or a worker thread running a function.
 class AFX_CORE_API CWinThread : public CCmdTarget {
     DECLARE_DYNAMIC(CWinThread)
 public:
+    // The calling thread.
     CWinThread();
+    // A worker to be started by CreateThread.
+    CWinThread(AFX_THREADPROC pfnThreadProc, LPVOID pParam);
+    // Closes the handle of a thread that CreateThread started.
+    virtual ~CWinThread();
     CWnd* m_pMainWnd = nullptr;
+    // TRUE: the object deletes itself when its thread ends, so its handle must not be
+    // used after that (set it FALSE on a suspended thread to wait for it).
     BOOL m_bAutoDelete = TRUE;
     HANDLE m_hThread = nullptr;
     DWORD m_nThreadID = 0;
     MSG m_msgCur = {};
+    AFX_THREADPROC m_pfnThreadProc = nullptr;
+    LPVOID m_pThreadParams = nullptr;
+
+    // Starts the worker; FALSE when the system cannot.
+    BOOL CreateThread(DWORD dwCreateFlags = 0, UINT nStackSize = 0, LPSECURITY_ATTRIBUTES lpSecurityAttrs = NULL);
+    DWORD ResumeThread();
+    DWORD SuspendThread();
+    int GetThreadPriority();
+    BOOL SetThreadPriority(int nPriority);
+    operator HANDLE() const { return m_hThread; }
+    // Deletes the object when m_bAutoDelete is set.
+    virtual void Delete();
 
     virtual BOOL InitInstance();
     virtual int ExitInstance();
@@ -116,6 +138,16 @@ public:
 private:
     CString m_strAppName, m_strExeName, m_strHelpPath, m_strRegistryKey;
 };
+
+// Starts a worker thread running pfnThreadProc(pParam) with the layer's per-thread
+// state (handle maps, the thread object for AfxGetThread), which goes when the
+// function returns or calls AfxEndThread. Null when the thread cannot be started.
+AFX_CORE_API CWinThread* AFXAPI AfxBeginThread(AFX_THREADPROC pfnThreadProc, LPVOID pParam,
+                                               int nPriority = THREAD_PRIORITY_NORMAL, UINT nStackSize = 0,
+                                               DWORD dwCreateFlags = 0, LPSECURITY_ATTRIBUTES lpSecurityAttrs = NULL);
+// Ends the calling thread of the layer: frees its per-thread state and, with
+// bDelete, its thread object (when that auto-deletes).
+[[noreturn]] AFX_CORE_API void AFXAPI AfxEndThread(UINT nExitCode, BOOL bDelete = TRUE);
 
 AFX_CORE_API CWinApp* AFXAPI AfxGetApp();
 AFX_CORE_API CWnd* AFXAPI AfxGetMainWnd();

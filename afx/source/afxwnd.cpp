@@ -45,6 +45,19 @@ AfxWndState* AfxGetWndState() {
     return t_wndState;
 }
 
+void AfxTermThreadState() {
+    AfxWndState* st = t_wndState;
+    if (!st) return;
+    AfxDeleteTempMaps();
+    if (st->pToolTip) {
+        if (st->pToolTip->m_hWnd) st->pToolTip->DestroyWindow();
+        delete st->pToolTip;
+    }
+    if (st->hHookCbt) ::UnhookWindowsHookEx(st->hHookCbt);
+    delete st;
+    t_wndState = nullptr;
+}
+
 // Access to the protected state of CWnd from the layer's free functions.
 struct AfxWndAccess {
     static void HookWndProc(CWnd* pWnd, HWND hWnd) {

@@ -108,6 +108,9 @@ struct AfxWndState {
 };
 
 AfxWndState* AfxGetWndState();
+// Frees the calling thread's state (its temporary wrappers included) when the
+// thread ends; the next use on the thread would make a fresh one.
+void AfxTermThreadState();
 
 inline HWND AfxSafeHwnd(const CWnd* p) { return p ? p->m_hWnd : NULL; }
 

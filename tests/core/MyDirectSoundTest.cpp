@@ -1,0 +1,120 @@
+// MyDirectSound on the sound device (a null ALSA device under the test harness,
+// whose cursor runs faster than real time): refills driven by the test at each of
+// the buffer's notifications, the frame count, stopping, and refused formats.
+#include <Orvale.h>
+#include <gtest/gtest.h>
+#include "TimerSeam.h"
+#include "WavFile.h"
+
+namespace {
+
+const UINT kRefillPeriod = 300;
+
+WAVEFORMATEX Format(WORD channels, DWORD rate, WORD bits, DWORD byteRate = 0) {
+    WAVEFORMATEX f = {};
+    f.wFormatTag = WAVE_FORMAT_PCM;
+    f.nChannels = channels;
+    f.nSamplesPerSec = rate;
+    f.wBitsPerSample = bits;
+    f.nBlockAlign = (WORD)(channels * bits / 8);
+    f.nAvgBytesPerSec = byteRate ? byteRate : rate * f.nBlockAlign;
+    return f;
+}
+
+// A source of frames of one byte value, up to a total; records what was asked.
+struct Source {
+    DWORD frameBytes;
+    DWORD framesLeft;
+    DWORD calls = 0;
+    DWORD largestAsk = 0;
+    static HRESULT Fill(BYTE* buffer, DWORD wanted, DWORD* got, void* value) {
+        Source* s = static_cast<Source*>(value);
+        ++s->calls;
+        s->largestAsk = std::max(s->largestAsk, wanted);
+        *got = std::min(wanted, s->framesLeft);
+        memset(buffer, 0x5A, (size_t)*got * s->frameBytes);
+        s->framesLeft -= *got;
+        return S_OK;
+    }
+};
+
+// Waits for the buffer's next notification and runs the refill it asks for, as the
+// refill timer would; the refill tests the event itself, so it is set again.
+bool RefillAtNextNotification(MyDirectSound& player) {
+    DWORD which = WaitForMultipleObjects(2, player.m_hNotify, FALSE, 5000);
+    if (which > WAIT_OBJECT_0 + 1) return false;
+    SetEvent(player.m_hNotify[which - WAIT_OBJECT_0]);
+    TimerSeam::Fire(kRefillPeriod);
+    return true;
+}
+
+}  // namespace
+
+TEST(MyDirectSound, RefillsFollowTheCursorAndFramesAreCounted) {
+    TimerSeam timers(true);
+    WAVEFORMATEX format = Format(1, 8000, 16);
+    MyDirectSound player;
+    player.SetFormat(format);
+    ASSERT_EQ(L"", player.GetErrorText());
+    Source source = {2, 3 * 8000};
+    player.SetCallback(Source::Fill, &source);
+    player.Play();
+    EXPECT_EQ(1u, source.calls);  // the first second, before playing
+    EXPECT_EQ(1, TimerSeam::Active());
+    // Before the first half is refilled, the frames played are the cursor's.
+    EXPECT_LT(player.GetSamplesPlayed(), 2 * 8000u);
+    DWORD last = 0;
+    const DWORD expectedHalves[4][2] = {{1, 0}, {1, 1}, {2, 1}, {2, 2}};  // second-half, first-half
+    for (auto& halves : expectedHalves) {
+        ASSERT_TRUE(RefillAtNextNotification(player));
+        EXPECT_EQ(halves[0], player.m_dwSecondHalfRefills);
+        EXPECT_EQ(halves[1], player.m_dwFirstHalfRefills);
+        DWORD played = player.GetSamplesPlayed();
+        EXPECT_GE(played, last);
+        last = played;
+    }
+    EXPECT_EQ(5u, source.calls);
+    EXPECT_EQ(8000u, source.largestAsk);
+    // Four notifications: the cursor has passed 3.5 s of the stream.
+    EXPECT_GE(last, 3 * 8000u);
+    EXPECT_LE(last, 5 * 8000u);
+    player.Stop();
+    EXPECT_EQ(0, TimerSeam::Active());
+    EXPECT_EQ(0u, player.m_dwFirstHalfRefills + player.m_dwSecondHalfRefills);
+    EXPECT_EQ(0u, player.GetSamplesPlayed());
+}
+
+TEST(MyDirectSound, CraftedHeaderIsAskedOnlyForFramesThatFitTheBuffer) {
+    TimerSeam timers(true);
+    // 44100 frames a second of 4 bytes claimed, yet only 1000 bytes a second: the
+    // one-second staging buffer holds 250 frames.
+    WAVEFORMATEX format = Format(2, 44100, 16, 1000);
+    MyDirectSound player;
+    player.SetFormat(format);
+    ASSERT_EQ(L"", player.GetErrorText());
+    Source source = {4, 1000000};
+    player.SetCallback(Source::Fill, &source);
+    player.Play();
+    ASSERT_EQ(1u, source.calls);
+    EXPECT_EQ(250u, source.largestAsk);
+    player.Stop();
+}
+
+TEST(MyDirectSound, RefusedFormatKeepsThePlayerFromStarting) {
+    TimerSeam timers(true);
+    WAVEFORMATEX format = Format(2, 44100, 16);
+    format.wFormatTag = 0x7777;  // no such format
+    MyDirectSound player;
+    player.SetFormat(format);
+    EXPECT_EQ(L"MyDirectSound SetFormat Failed!", player.GetErrorText());
+    Source source = {4, 1000};
+    player.SetCallback(Source::Fill, &source);
+    player.Play();
+    EXPECT_EQ(0u, source.calls);
+    EXPECT_EQ(0, TimerSeam::Active());
+    EXPECT_EQ(0u, player.GetSamplesPlayed());
+
+    MyDirectSound fresh;
+    fresh.Play();
+    EXPECT_EQ(L"DirectSound was not created!", fresh.GetErrorText());
+}
