@@ -2,6 +2,7 @@
 // bitmap loaders the skinned windows use.
 #include "GlobalHelper.h"
 #include "FileBytes.h"
+#include "PictureCheck.h"
 #include <ole2.h>
 #include <olectl.h>
 #include <string.h>
@@ -28,75 +29,18 @@ bool ReadPictureData(const wchar_t* type, const wchar_t* name, std::string& data
     return ReadWholeFile(name, data, 0x3FFFFFFF) == FileRead::Ok;
 }
 
-// A ".bmp" whose headers the file backs: the platform's decoders read past the end
-// of some malformed files, so those never reach them.
-bool IsPlausibleBmp(const std::string& b) {
-    if (b.size() < 14 + 12) return false;
-    const uint32_t offBits = ReadLe32(b, 10), infoSize = ReadLe32(b, 14);
-    int64_t width, height;
-    uint32_t bitCount, compression = 0, colours = 0;
-    if (infoSize == 12) {
-        width = ReadLe16(b, 18);
-        height = (int16_t)ReadLe16(b, 20);
-        if (ReadLe16(b, 22) != 1) return false;
-        bitCount = ReadLe16(b, 24);
-    } else if (infoSize >= 40 && infoSize <= 124 && b.size() >= 14 + (size_t)infoSize) {
-        width = (int32_t)ReadLe32(b, 18);
-        height = (int32_t)ReadLe32(b, 22);
-        if (ReadLe16(b, 26) != 1) return false;
-        bitCount = ReadLe16(b, 28);
-        compression = ReadLe32(b, 30);
-        colours = ReadLe32(b, 46);
-    } else {
-        return false;
-    }
-    if (height < 0) height = -height;
-    if (width <= 0 || height <= 0 || width > 0x8000 || height > 0x8000) return false;
-    if (bitCount != 1 && bitCount != 4 && bitCount != 8 && bitCount != 16 && bitCount != 24 && bitCount != 32)
-        return false;
-    if (compression > 3) return false;  // RGB, RLE8, RLE4 and bit fields only
-    uint64_t palette = 0;
-    if (bitCount <= 8) {
-        uint64_t entries = colours ? colours : (1u << bitCount);
-        if (entries > 256) return false;
-        palette = entries * (infoSize == 12 ? 3 : 4);
-    }
-    if (14 + (uint64_t)infoSize + palette > b.size() || offBits > b.size() || offBits < 14 + infoSize) return false;
-    if (compression == 1 || compression == 2) return offBits < b.size();
-    const uint64_t line = (((uint64_t)width * bitCount + 31) / 32) * 4;
-    return line * (uint64_t)height <= b.size() - offBits;
-}
-
-// An icon or cursor file whose directory entries lie inside the file.
-bool IsPlausibleIcon(const std::string& b) {
-    if (b.size() < 6 + 16) return false;
-    const uint16_t count = ReadLe16(b, 4);
-    if (count == 0 || 6 + (size_t)count * 16 > b.size()) return false;
-    for (uint16_t i = 0; i < count; ++i) {
-        const size_t entry = 6 + (size_t)i * 16;
-        const uint64_t bytes = ReadLe32(b, entry + 8), offset = ReadLe32(b, entry + 12);
-        if (bytes == 0 || offset < 6 + (uint64_t)count * 16 || offset + bytes > b.size()) return false;
-    }
-    return true;
-}
-
-bool StartsWith(const std::string& b, const char* magic, size_t n) { return b.size() >= n && memcmp(b.data(), magic, n) == 0; }
-
-// Only data in a format the picture loader reads, with a plausible header, reaches
-// it: its decoders are not all safe against arbitrary bytes.
-bool IsKnownPictureFormat(const std::string& b) {
-    if (StartsWith(b, "BM", 2)) return IsPlausibleBmp(b);
-    if (StartsWith(b, "\0\0\1\0", 4) || StartsWith(b, "\0\0\2\0", 4)) return IsPlausibleIcon(b);
-    if (StartsWith(b, "GIF87a", 6) || StartsWith(b, "GIF89a", 6)) return b.size() >= 13;
-    if (StartsWith(b, "\xFF\xD8\xFF", 3)) return b.size() >= 4;
-    if (StartsWith(b, "\x89PNG\r\n\x1A\n", 8)) return b.size() >= 33;
-    if (StartsWith(b, "\xD7\xCD\xC6\x9A", 4)) return b.size() >= 22 + 18;  // placeable metafile
-    if (StartsWith(b, "\x01\0\0\0", 4)) return b.size() >= 88 && memcmp(b.data() + 40, " EMF", 4) == 0;
-    return false;
+// Only data whose structure holds reaches the platform's decoders, which fault on
+// some malformed files; anything else is logged and refused.
+bool IsCheckedPicture(const std::string& data, bool bmpOnly) {
+    const uint8_t* bytes = reinterpret_cast<const uint8_t*>(data.data());
+    const bool ok = bmpOnly ? PictureCheck::IsBmp(bytes, data.size())
+                            : PictureCheck::Check(bytes, data.size()) != PictureCheck::NotAPicture;
+    if (!ok) ZU_LOG_EVENT(L"not a picture");
+    return ok;
 }
 
 HRESULT PictureFromData(const std::string& data, IPicture** picture) {
-    if (!IsKnownPictureFormat(data)) return E_FAIL;
+    if (!IsCheckedPicture(data, false)) return E_FAIL;
     HGLOBAL memory = GlobalAlloc(GMEM_MOVEABLE, data.size());
     if (!memory) return E_FAIL;
     void* bytes = GlobalLock(memory);
@@ -191,7 +135,7 @@ HBITMAP GlobalHelper::LoadPictureEx(const wchar_t* path) {
 HBITMAP GlobalHelper::LoadBitmapPic(const wchar_t* path) {
     if (!path || !*path) return NULL;
     std::string data;
-    if (!ReadPictureData(NULL, path, data) || !IsPlausibleBmp(data)) return NULL;
+    if (!ReadPictureData(NULL, path, data) || !IsCheckedPicture(data, true)) return NULL;
     // The common case, an uncompressed file with a BITMAPINFOHEADER, is made into a
     // screen-compatible bitmap straight from the bytes already read, as the system's
     // loader would; the other layouts go to the system's loader.

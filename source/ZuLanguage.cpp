@@ -1,6 +1,7 @@
 // The language manager: .lang files, lookups by identifier and the miss report.
 #include "ZuLanguage.h"
 #include "ZuAppPref.h"
+#include "ContentPath.h"
 #include <algorithm>
 #include <locale.h>
 #include <stdlib.h>
@@ -64,12 +65,6 @@ void CopyField(wchar_t (&field)[N], const wchar_t* text) {
     field[N - 1] = 0;
 }
 
-// A name that could lead out of the "lang" folder is never handed to the file
-// system; it is treated as a file that cannot be opened.
-bool IsPlainLanguageName(const CString& name) {
-    return name.FindOneOf(L"\\/:") < 0 && name.Find(L"..") < 0;
-}
-
 // The whole file as 16-bit units; a dangling odd byte is dropped.
 bool ReadFileUnits(const CString& path, std::vector<wchar_t>& units) {
     units.clear();
@@ -110,6 +105,9 @@ void ForEachLine(const wchar_t* p, const wchar_t* end, OnLine onLine) {
         p = lf ? lf + 1 : end;
     }
 }
+
+// The code goes into file names, so anything but a short code is taken as none.
+CString LangCodeOrNone(const CString& code) { return ContentPath::IsLangCode(code) ? code : CString(); }
 
 int HexDigit(wchar_t c) {
     if (c >= L'0' && c <= L'9') return c - L'0';
@@ -299,6 +297,11 @@ void ZuLanguage::ClearTables() {
     m_indexDialog.clear();
 }
 
+// A name that is no plain file name (one that could lead out of the "lang" folder,
+// name a device or lose its extension) never reaches the file system; it acts as a
+// file that cannot be opened.
+static bool IsPlainLanguageFileName(const CString& language) { return ContentPath::IsPlainName(language); }
+
 CString ZuLanguage::LanguageFilePath(const CString& language) const {
     return m_strAppDir + L"\\lang\\" + language + m_strLangFileExt;
 }
@@ -313,7 +316,8 @@ void ZuLanguage::SearchLanguageFiles() {
             // A folder named like a language file is no language.
             if (found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) continue;
             CString name(found.cFileName);
-            m_vecLanguages.push_back(name.Left(name.GetLength() - 5));
+            name = name.Left(name.GetLength() - 5);
+            if (IsPlainLanguageFileName(name)) m_vecLanguages.push_back(name);
         } while (FindNextFileW(find, &found));
         FindClose(find);
     }
@@ -322,7 +326,7 @@ void ZuLanguage::SearchLanguageFiles() {
 
 BOOL ZuLanguage::ParseLanguageFile(const CString& language) {
     std::vector<wchar_t> units;
-    if (!IsPlainLanguageName(language) || !ReadFileUnits(LanguageFilePath(language), units)) return FALSE;
+    if (!IsPlainLanguageFileName(language) || !ReadFileUnits(LanguageFilePath(language), units)) return FALSE;
     CString line;
     if (units.size() > 1) {
         // The first unit is the byte-order mark, skipped unexamined.
@@ -360,7 +364,7 @@ void ZuLanguage::ParseLine(const CString& line) {
         if (StartsWith(s, CODEPAGETAG, tag)) m_dwCodePage = (DWORD)_wtoi(s + tag);
         else if (StartsWith(s, LANGTAG, tag)) m_dwLanguage = (DWORD)_wtoi(s + tag);
         else if (StartsWith(s, SUBLANGTAG, tag)) m_dwSubLanguage = (DWORD)_wtoi(s + tag);
-        else if (StartsWith(s, LANGCODETAG, tag)) m_strLangCode = CString(s + tag).Trim();
+        else if (StartsWith(s, LANGCODETAG, tag)) m_strLangCode = LangCodeOrNone(CString(s + tag).Trim());
         else if (StartsWith(s, REVISIONTAG, tag)) {}  // read only by GetRevisionLevel
         else if (StartsWith(s, CHARSETTAG, tag)) m_dwCharSet = (DWORD)_wtoi(s + tag);
         else if (StartsWith(s, LANGNAME, tag)) m_strLanguageName = CString(s + tag).Trim();
@@ -589,7 +593,7 @@ void ZuLanguage::ReportMissingID(int id, const CString& text, LANGUAGE_STRING_TY
 CString ZuLanguage::GetRevisionLevel(const CString& language) {
     CString revision(L"0.0");
     std::vector<wchar_t> units;
-    if (!IsPlainLanguageName(language) || !ReadFileUnits(LanguageFilePath(language), units)) return revision;
+    if (!IsPlainLanguageFileName(language) || !ReadFileUnits(LanguageFilePath(language), units)) return revision;
     CString line;
     ForEachLine(units.data(), units.data() + units.size(), [&](const wchar_t* text, size_t length) {
         line.Empty();

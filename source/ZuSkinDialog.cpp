@@ -5,6 +5,7 @@
 #include "ZuLanguage.h"
 #include "ZuMemDC.h"
 #include "ZuSkinMgr.h"
+#include "ContentPath.h"
 #include <cstdarg>
 #include <vector>
 
@@ -249,8 +250,9 @@ int ZuSkinDialog::CreateFontW(CFont& font, const wchar_t* section) {
 }
 
 int ZuSkinDialog::LoadButtonSkin(ZuButton& button, const wchar_t* bitmapName, int showText, DWORD maskColor) {
-    CString path = g_skinMgr.GetCurrentSkinPath() + L"\\" + bitmapName;
-    path = ZuLanguage::GetLangFilename(g_language, path, TRUE);
+    CString path;
+    if (ContentPath::Join(g_skinMgr.GetCurrentSkinPath(), bitmapName, path))
+        path = ZuLanguage::GetLangFilename(g_language, path, TRUE);
     button.SetSkinBitmap(path);
     button.SetTextColor(m_crButtonTextUp, m_crButtonTextDown, m_crButtonTextActive, m_crButtonTextDisabled);
     button.ShowText(showText);

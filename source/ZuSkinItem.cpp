@@ -2,6 +2,7 @@
 #include "ZuSkinItem.h"
 #include "GlobalHelper.h"
 #include "ZuSkinMgr.h"
+#include "ContentPath.h"
 
 namespace {
 
@@ -36,12 +37,14 @@ ZuSkinItem::~ZuSkinItem() {
 }
 
 int ZuSkinItem::LoadSkin(const wchar_t* skinFolder) {
-    CString path = CString(skinFolder) + L"\\" + m_strBmpName;
     if (m_hBitmap) {
         DeleteObject(m_hBitmap);
         m_hBitmap = NULL;
     }
-    m_hBitmap = EndsWithBmp(path) ? GlobalHelper::LoadBitmapPic(path) : GlobalHelper::LoadPictureEx(path);
+    // The name comes from the skin: a file outside the skin folder is never loaded.
+    CString path;
+    if (ContentPath::Join(skinFolder, m_strBmpName, path))
+        m_hBitmap = EndsWithBmp(path) ? GlobalHelper::LoadBitmapPic(path) : GlobalHelper::LoadPictureEx(path);
     if (m_hWnd && IsWindow(m_hWnd)) InvalidateRect(m_hWnd, NULL, TRUE);
     return 1;
 }

@@ -4,6 +4,7 @@
 #include "ZuLanguage.h"
 #include "GlobalHelper.h"
 #include "ZuTransparentBitmap.h"
+#include "ContentPath.h"
 #include <vector>
 
 int ZuSkinMgr::m_bForOstrel = 0;
@@ -11,12 +12,12 @@ int ZuSkinMgr::m_bForOstrel = 0;
 namespace {
 
 // The folder name a skin is known by: what follows the last separator. Names that
-// would step out of the skin library ("", ".", "..") are refused.
+// are no plain folder names ("", "..", a drive, a device) are refused.
 bool SkinFolderName(const wchar_t* name, CString& folder) {
     CString s(name ? name : L"");
     int cut = std::max(s.ReverseFind(L'\\'), s.ReverseFind(L'/'));
     s = s.Mid(cut + 1);
-    if (s.IsEmpty() || s == L"." || s == L".." || s.Find(L':') >= 0) return false;
+    if (!ContentPath::IsPlainName(s)) return false;
     folder = s;
     return true;
 }
@@ -158,7 +159,9 @@ int ZuSkinMgr::LoadSkin(const wchar_t* name) {
 }
 
 CString ZuSkinMgr::GetLangFilename(ZuLanguage& language, const wchar_t* fileName) {
-    return ZuLanguage::GetLangFilename(language, m_strCurSkinPath + L"\\" + (fileName ? fileName : L""), TRUE);
+    CString path;
+    if (!ContentPath::Join(m_strCurSkinPath, fileName ? fileName : L"", path)) return CString();
+    return ZuLanguage::GetLangFilename(language, path, TRUE);
 }
 
 int ZuSkinMgr::AddItem(ZuSkinItem* item) {

@@ -7,6 +7,7 @@
 #include "ZuSkinInfo.h"
 #include "ZuSkinMgr.h"
 #include <afxgdiscope_.h>
+#include "ContentPath.h"
 #include <cstring>
 
 namespace {
@@ -84,7 +85,8 @@ int ZuTitleBar::LoadSkin(const wchar_t* skinFolder) {
     ZuSkinInfo info;
     CString image = info.GetString(L"TitleBarImage", L"", m_strSection);
     if (!image.IsEmpty()) m_strBmpName = image;
-    if (!GlobalHelper::FileExist(CString(skinFolder) + L"\\" + m_strBmpName)) m_strBmpName = L"TitleBar.bmp";
+    CString path;
+    if (!ContentPath::Join(skinFolder, m_strBmpName, path) || !GlobalHelper::FileExist(path)) m_strBmpName = L"TitleBar.bmp";
     int result = ZuSkinItem::LoadSkin(skinFolder);
     BuildFont();
     if (m_hBitmap) {

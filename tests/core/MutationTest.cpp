@@ -5,41 +5,10 @@
 #include <INIFile.h>
 #include <gtest/gtest.h>
 #include "AppFolder.h"
+#include "Mutator.h"
 #include "TestSupport.h"
-#include <random>
 
 namespace {
-
-// Byte-level mutations: flips, insertions, deletions, duplicated slices and
-// interesting bytes at random places.
-class Mutator {
-public:
-    explicit Mutator(uint32_t seed) : m_rng(seed) {}
-    std::string Mutate(const std::string& input) {
-        std::string s = input;
-        int steps = 1 + (int)(m_rng() % 6);
-        for (int i = 0; i < steps; ++i) {
-            size_t at = s.empty() ? 0 : m_rng() % s.size();
-            switch (m_rng() % 7) {
-            case 0: if (!s.empty()) s[at] ^= (char)(1 << (m_rng() % 8)); break;
-            case 1: s.insert(at, 1, (char)(m_rng() % 256)); break;
-            case 2: if (!s.empty()) s.erase(at, 1 + m_rng() % 16); break;
-            case 3: if (!s.empty()) s.insert(at, s.substr(m_rng() % s.size(), 1 + m_rng() % 64)); break;
-            case 4: {
-                static const char interesting[] = {'\0', '\n', '\r', '[', ']', '=', '#', '"', '\'', ';', '\\', (char)0xFF};
-                if (!s.empty()) s[at] = interesting[m_rng() % sizeof interesting];
-                break;
-            }
-            case 5: s.resize(m_rng() % (s.size() + 1)); break;
-            case 6: if (!s.empty()) { uint32_t v = m_rng(); s.replace(at, std::min<size_t>(4, s.size() - at), reinterpret_cast<char*>(&v), 4); } break;
-            }
-        }
-        return s;
-    }
-
-private:
-    std::mt19937 m_rng;
-};
 
 std::string Utf16(const std::wstring& text) {
     return std::string("\xFF\xFE", 2) + std::string(reinterpret_cast<const char*>(text.data()), text.size() * 2);

@@ -1,6 +1,7 @@
 // Picture loading: OLE pictures from files and resources, depth conversion, and
 // the bitmap loaders' failure results.
 #include <GlobalHelper.h>
+#include <ZuSkinItem.h>
 #include <gtest/gtest.h>
 #include "TestSupport.h"
 
@@ -99,4 +100,30 @@ TEST(Picture, FormatsAndDepthConversion) {
     EXPECT_EQ(RGB(0, 255, 0), PixelOf(ddb, 4, 2));
     DeleteObject(ddb);
     EXPECT_EQ(CSize(0, 0), GlobalHelper::GetBitmapSize(NULL));
+}
+
+// Files on which the platform's decoders fault: a GIF whose frame has no colour
+// table at all, and a placeable metafile with a damaged header. Each loader and
+// the skin's bitmap loading must refuse them, under any extension.
+TEST(Picture, HostileCorpusIsRefusedByEveryLoader) {
+    ScratchDir dir;
+    for (const wchar_t* name : {L"no-colour-table.gif", L"damaged-placeable.wmf"}) {
+        const std::string bytes = ReadFileBytes(DataFile(name));
+        ASSERT_FALSE(bytes.empty()) << name;
+        for (const wchar_t* copy : {L"bg.gif", L"bg.wmf", L"bg.jpg", L"bg.bmp"}) {
+            CString path = dir.File(CString(L"Skin\\Hostile\\") + copy);
+            ASSERT_TRUE(WriteFileBytes(path, bytes));
+            IPicture* picture = reinterpret_cast<IPicture*>(1);
+            EXPECT_EQ(E_FAIL, GlobalHelper::LoadPicture(NULL, path, 0, &picture)) << name << " as " << copy;
+            EXPECT_EQ(nullptr, picture);
+            EXPECT_EQ(nullptr, GlobalHelper::LoadPictureEx(path));
+            EXPECT_EQ(nullptr, GlobalHelper::LoadBitmapPic(path));
+            CBitmap bitmap;
+            EXPECT_EQ(0, GlobalHelper::LoadBitmapFile(path, bitmap));
+            ZuSkinItem item;
+            item.m_strBmpName = copy;
+            EXPECT_EQ(1, item.LoadSkin(dir.Path() + L"\\Skin\\Hostile"));
+            EXPECT_EQ(nullptr, item.m_hBitmap);
+        }
+    }
 }

@@ -355,6 +355,29 @@ TEST_F(LanguageTest, NamesWithPathsNeverReachTheFileSystem) {
     }
 }
 
+// Device names open devices instead of files, and a name cut short by a NUL opens a
+// file without the extension: such names act as missing language files.
+TEST_F(LanguageTest, DeviceNamesAndEmbeddedNulsActAsMissingFiles) {
+    AddLanguage(L"English", L"#0100# \"Hello\"\n");
+    ASSERT_TRUE(WriteUtf16File(m_dir.File(L"lang\\Deutsch"), L"\n#0200# \"no extension\"\n"));
+    AddLanguage(L"Deutsch", L"#0200# \"Deutsch\"\n");
+    m_lang.Init(m_dir.Path(), L"Deutsch");
+    ASSERT_STREQ(L"Deutsch", Entry(LST_STRING, 0x200));
+    const CString cut(L"Deutsch\0x", 9);
+    const CString names[] = {L"con", L"NUL", L"COM1", L"aux", L"PRN", L"LPT1", L"CONIN$", L"con.txt",
+                             L"nul.English", L"con ", L"NUL.", L"com1 .x", L"lpt9..", cut};
+    for (const CString& name : names) {
+        m_lang.SetLanguage(L"Deutsch");
+        ASSERT_TRUE(g_pref.PutString(L"language", name));
+        m_lang.SetLanguage(name);
+        EXPECT_STREQ(L"English", m_lang.GetLanguage()) << name.GetString();
+        EXPECT_STREQ(L"Hello", m_lang.GetString(0x100)) << name.GetString();
+        EXPECT_STREQ(L"(none)", Entry(LST_STRING, 0x200)) << name.GetString();
+        EXPECT_STREQ(L"English", g_pref.GetString(L"language", NULL, L"")) << name.GetString();
+        EXPECT_STREQ(L"0.0", m_lang.GetRevisionLevel(name)) << name.GetString();
+    }
+}
+
 TEST_F(LanguageTest, DefaultHookFormatsOnlyASinglePlainString) {
     struct Case {
         const wchar_t* text;
@@ -426,6 +449,33 @@ TEST_F(LanguageTest, LocalisedFileNames) {
     EXPECT_STREQ(L"C:\\a_de.b\\file", ZuLanguage::GetLangFilename(m_lang, L"C:\\a.b\\file", FALSE));
     EXPECT_STREQ(L"noext_de", ZuLanguage::GetLangFilename(m_lang, L"noext", FALSE));
     EXPECT_STREQ(L"skin_de", ZuLanguage::MakeLangString(m_lang, L"skin"));
+}
+
+// The language code goes into file names: only a short code of letters, digits,
+// "-" and "_" counts, anything else acts as no code.
+TEST_F(LanguageTest, LanguageCodesThatAreNoCodesAreIgnored) {
+    const CString plain = m_dir.File(L"skin\\TitleBar.bmp");
+    ASSERT_TRUE(WriteFileBytes(m_dir.File(L"secret\\evil.bmp"), "BM"));
+    const struct {
+        const wchar_t* header;
+        const wchar_t* code;
+    } cases[] = {{L"de", L"de"},
+                 {L" pt-BR ", L"pt-BR"},
+                 {L"zh_CN", L"zh_CN"},
+                 {L"\\..\\..\\secret\\evil", L""},
+                 {L"/../secret/evil", L""},
+                 {L"..", L""},
+                 {L"d e", L""},
+                 {L"de:x", L""},
+                 {L"de*", L""},
+                 {L"abcdefghijklmnopq", L""}};
+    for (const auto& c : cases) {
+        Load(L"Deutsch", std::wstring(L"\nLANGCODE=") + c.header + L"\n");
+        EXPECT_STREQ(c.code, m_lang.GetLangCode()) << c.header;
+        if (!*c.code) {
+            EXPECT_STREQ(plain, ZuLanguage::GetLangFilename(m_lang, plain, TRUE)) << c.header;
+        }
+    }
 }
 
 TEST_F(LanguageTest, RegionTableAndCodePageConversion) {

@@ -216,6 +216,26 @@ TEST_F(SkinFixture, ItemLoadsItsBitmapAndCopiesOwnTheirOwn) {
     }
 }
 
+// Bitmap names come from skin.ini: one that leads out of the skin folder loads nothing.
+TEST_F(SkinFixture, BitmapNamesOutsideTheSkinFolderLoadNothing) {
+    AddSkin(L"Blue", "[Main]\nName=Blue\n");
+    ASSERT_TRUE(WriteFileBytes(m_dir.File(L"secret.bmp"), Bmp24File(2, 2, [](int, int) { return RGB(1, 2, 3); })));
+    ASSERT_EQ(1, m_mgr.LoadSkin(L"Blue"));
+    const CString outside = m_dir.Path() + L"\\secret.bmp";
+    for (const wchar_t* name : {L"..\\..\\secret.bmp", L"../../secret.bmp", outside.GetString()}) {
+        ZuSkinItem item;
+        item.m_strBmpName = name;
+        EXPECT_EQ(1, item.LoadSkin(m_mgr.GetCurrentSkinPath())) << name;
+        EXPECT_EQ(nullptr, item.m_hBitmap) << name;
+        EXPECT_STREQ(L"", m_mgr.GetLangFilename(g_language, name)) << name;
+    }
+    ZuSkinItem inside;
+    ASSERT_TRUE(CopyFileW(outside, m_mgr.GetCurrentSkinPath() + L"\\inside.bmp", FALSE));
+    inside.m_strBmpName = L"inside.bmp";
+    inside.LoadSkin(m_mgr.GetCurrentSkinPath());
+    EXPECT_NE(nullptr, inside.m_hBitmap);
+}
+
 TEST_F(SkinFixture, SkinBitmapsAreDecodedOncePerSkinAndReleasedOnTheNextLoad) {
     AddSkin(L"Blue", "[Main]\nName=Blue\n");
     AddSkin(L"Red", "[Main]\nName=Red\n");
