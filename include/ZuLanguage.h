@@ -4,6 +4,7 @@
 
 #include "OrvaleDefs.h"
 #include "ZuLangElement.h"
+#include "ZuLangFile.h"
 #include <utility>
 #include <vector>
 
@@ -154,8 +155,8 @@ private:
 
     void LoadLanguage(const CString& language, bool fallBackToEnglish);
     void ClearTables();
-    void ParseLine(const CString& line);
-    void AddEntry(LANGUAGE_STRING_TYPE kind, DWORD id, const wchar_t* text, size_t length);
+    void ParseLine(const ZuLangFile::Line& line);
+    void AddEntry(LANGUAGE_STRING_TYPE kind, DWORD id, const CString& text);
     const ZuLangElement* FindEntry(LANGUAGE_STRING_TYPE kind, DWORD id) const;
     ZuLangElement* FindEntry(LANGUAGE_STRING_TYPE kind, DWORD id);
     CString LanguageFilePath(const CString& language) const;

@@ -1,6 +1,7 @@
 // The language manager: .lang files, lookups by identifier and the miss report.
 #include "ZuLanguage.h"
 #include "ZuAppPref.h"
+#include "ZuLangFile.h"
 #include "ContentPath.h"
 #include <algorithm>
 #include <locale.h>
@@ -21,9 +22,6 @@ const wchar_t ZuLanguage::m_strLangFileExt[] = L".lang";
 BOOL(WINAPI* ZuLanguage::s_pfnSetThreadLocale)(LCID) = SetThreadLocale;
 
 namespace {
-
-// Larger files are taken for damaged ones and treated as unreadable.
-const size_t kMaxLanguageFileBytes = 256u << 20;
 
 const wchar_t kFallbackLanguage[] = L"English";
 const wchar_t kMissFileName[] = L"\\lang_miss.txt";
@@ -65,81 +63,8 @@ void CopyField(wchar_t (&field)[N], const wchar_t* text) {
     field[N - 1] = 0;
 }
 
-// The whole file as 16-bit units; a dangling odd byte is dropped.
-bool ReadFileUnits(const CString& path, std::vector<wchar_t>& units) {
-    units.clear();
-    HANDLE file = CreateFileW(path, GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, NULL,
-                              OPEN_EXISTING, FILE_FLAG_SEQUENTIAL_SCAN, NULL);
-    if (file == INVALID_HANDLE_VALUE) return false;
-    LARGE_INTEGER size;
-    bool ok = GetFileSizeEx(file, &size) && size.QuadPart >= 0 &&
-              (ULONGLONG)size.QuadPart <= kMaxLanguageFileBytes;
-    if (ok) {
-        try {
-            size_t bytes = (size_t)size.QuadPart;
-            units.resize((bytes + 1) / 2);
-            char* buffer = reinterpret_cast<char*>(units.data());
-            size_t total = 0;
-            DWORD got = 0;
-            while (total < bytes && ReadFile(file, buffer + total, (DWORD)(bytes - total), &got, NULL) && got)
-                total += got;
-            units.resize(total / 2);
-        } catch (const std::bad_alloc&) {
-            units.clear();
-            ok = false;
-        }
-    }
-    CloseHandle(file);
-    return ok;
-}
-
-// Calls onLine(text, length) for each line of the units; a line ends at a line
-// feed (removed) and its text at the first NUL unit. Stops when onLine returns false.
-template <class OnLine>
-void ForEachLine(const wchar_t* p, const wchar_t* end, OnLine onLine) {
-    while (p < end) {
-        const wchar_t* lf = wmemchr(p, L'\n', end - p);
-        const wchar_t* stop = lf ? lf : end;
-        const wchar_t* nul = wmemchr(p, L'\0', stop - p);
-        if (!onLine(p, (size_t)((nul ? nul : stop) - p))) return;
-        p = lf ? lf + 1 : end;
-    }
-}
-
 // The code goes into file names, so anything but a short code is taken as none.
 CString LangCodeOrNone(const CString& code) { return ContentPath::IsLangCode(code) ? code : CString(); }
-
-int HexDigit(wchar_t c) {
-    if (c >= L'0' && c <= L'9') return c - L'0';
-    if (c >= L'a' && c <= L'f') return c - L'a' + 10;
-    if (c >= L'A' && c <= L'F') return c - L'A' + 10;
-    return -1;
-}
-
-// Reads the identifier the way "%x" does: blanks skipped, an optional sign and
-// "0x" prefix, digits up to the first other character. False without any digit.
-bool ParseHexID(const wchar_t* p, const wchar_t* end, DWORD& value) {
-    while (p < end && iswspace(*p)) ++p;
-    bool negative = false;
-    if (p < end && (*p == L'+' || *p == L'-')) negative = *p++ == L'-';
-    bool digits = false;
-    if (end - p >= 2 && p[0] == L'0' && (p[1] == L'x' || p[1] == L'X')) {
-        digits = true;
-        p += 2;
-    }
-    DWORD v = 0;
-    for (int d; p < end && (d = HexDigit(*p)) >= 0; ++p) {
-        v = v * 16 + (DWORD)d;
-        digits = true;
-    }
-    value = negative ? (DWORD)(0u - v) : v;
-    return digits;
-}
-
-bool StartsWith(const wchar_t* s, const wchar_t* tag, size_t& tagLength) {
-    tagLength = wcslen(tag);
-    return wcsncmp(s, tag, tagLength) == 0;
-}
 
 // Formats text with arg as its single "%s", when the text holds nothing but that
 // one conversion and "%%" pairs; FALSE (text untouched) for anything else, so a
@@ -325,20 +250,12 @@ void ZuLanguage::SearchLanguageFiles() {
 }
 
 BOOL ZuLanguage::ParseLanguageFile(const CString& language) {
-    std::vector<wchar_t> units;
-    if (!IsPlainLanguageFileName(language) || !ReadFileUnits(LanguageFilePath(language), units)) return FALSE;
-    CString line;
-    if (units.size() > 1) {
-        // The first unit is the byte-order mark, skipped unexamined.
-        ForEachLine(units.data() + 1, units.data() + units.size(), [&](const wchar_t* text, size_t length) {
-            line.Empty();
-            line.Append(text, (int)length);
-            TranslateTab(line);
-            ParseLine(line);
-            return true;
-        });
-    }
-    units.clear();
+    if (!IsPlainLanguageFileName(language)) return FALSE;
+    BOOL read = ZuLangFile::Read(LanguageFilePath(language), [this](const ZuLangFile::Line& line) {
+        ParseLine(line);
+        return true;
+    });
+    if (!read) return FALSE;
 
     _wsetlocale(LC_ALL, GetString(kLocaleStringID));
     // The sub-language goes into the high half-word (the sort field).
@@ -355,52 +272,30 @@ BOOL ZuLanguage::ParseLanguageFile(const CString& language) {
     return TRUE;
 }
 
-void ZuLanguage::ParseLine(const CString& line) {
-    const wchar_t* s = line.GetString();
-    const size_t n = (size_t)line.GetLength();
-    const wchar_t* hash = wmemchr(s, L'#', n);
-    if (!hash) {
-        size_t tag = 0;
-        if (StartsWith(s, CODEPAGETAG, tag)) m_dwCodePage = (DWORD)_wtoi(s + tag);
-        else if (StartsWith(s, LANGTAG, tag)) m_dwLanguage = (DWORD)_wtoi(s + tag);
-        else if (StartsWith(s, SUBLANGTAG, tag)) m_dwSubLanguage = (DWORD)_wtoi(s + tag);
-        else if (StartsWith(s, LANGCODETAG, tag)) m_strLangCode = LangCodeOrNone(CString(s + tag).Trim());
-        else if (StartsWith(s, REVISIONTAG, tag)) {}  // read only by GetRevisionLevel
-        else if (StartsWith(s, CHARSETTAG, tag)) m_dwCharSet = (DWORD)_wtoi(s + tag);
-        else if (StartsWith(s, LANGNAME, tag)) m_strLanguageName = CString(s + tag).Trim();
+void ZuLanguage::ParseLine(const ZuLangFile::Line& line) {
+    if (line.kind == ZuLangFile::Line::Entry) {
+        AddEntry(line.type, line.id, line.entryText);
         return;
     }
-
-    const size_t open = (size_t)(hash - s);
-    size_t start = open + 1;
-    LANGUAGE_STRING_TYPE kind = LST_STRING;
-    if (start < n && s[start] == L'M' && !wmemchr(s, L'M', open)) {
-        kind = LST_MENU;
-        ++start;
-    } else if (start < n && s[start] == L'D' && !wmemchr(s, L'D', open)) {
-        kind = LST_DIALOG;
-        ++start;
-    }
-    const wchar_t* close = start < n ? wmemchr(s + start, L'#', n - start) : NULL;
-    if (!close || close - s < 3) return;
-    DWORD id = 0;
-    if (!ParseHexID(s + start, close, id)) return;
-
-    const wchar_t* quote = wmemchr(s, L'"', n);
-    if (!quote) return;
-    const wchar_t* endQuote = wmemchr(quote + 1, L'"', n - (size_t)(quote + 1 - s));
-    if (!endQuote || endQuote - s < 3) return;
-    AddEntry(kind, id, quote + 1, (size_t)(endQuote - quote - 1));
+    if (line.kind != ZuLangFile::Line::Header) return;
+    const CString& value = line.value;
+    if (line.tag == CODEPAGETAG) m_dwCodePage = (DWORD)_wtoi(value);
+    else if (line.tag == LANGTAG) m_dwLanguage = (DWORD)_wtoi(value);
+    else if (line.tag == SUBLANGTAG) m_dwSubLanguage = (DWORD)_wtoi(value);
+    else if (line.tag == LANGCODETAG) m_strLangCode = LangCodeOrNone(CString(value).Trim());
+    else if (line.tag == CHARSETTAG) m_dwCharSet = (DWORD)_wtoi(value);
+    else if (line.tag == LANGNAME) m_strLanguageName = CString(value).Trim();
+    // REVISIONTAG: read only by GetRevisionLevel.
 }
 
-void ZuLanguage::AddEntry(LANGUAGE_STRING_TYPE kind, DWORD id, const wchar_t* text, size_t length) {
+void ZuLanguage::AddEntry(LANGUAGE_STRING_TYPE kind, DWORD id, const CString& text) {
     EntryTable& table = kind == LST_MENU ? m_vecMenu : kind == LST_DIALOG ? m_vecDialog : m_vecString;
     EntryIndex& index = kind == LST_MENU ? m_indexMenu : kind == LST_DIALOG ? m_indexDialog : m_indexString;
     // Duplicates stay in the table; the index keeps pointing at the first.
     index.emplace(id, table.size());
     table.emplace_back();
     table.back().m_dwID = id;
-    table.back().m_strText = CString(text, (int)length);
+    table.back().m_strText = text;
 }
 
 const ZuLangElement* ZuLanguage::FindEntry(LANGUAGE_STRING_TYPE kind, DWORD id) const {
@@ -462,31 +357,9 @@ void ZuLanguage::EntryIndex::Grow() {
         if (slot.position) emplace(slot.id, slot.position - 1);
 }
 
-void ZuLanguage::TranslateTab(CString& text) {
-    if (text.Find(L'\\') < 0) return;
-    const int n = text.GetLength();
-    wchar_t* s = text.GetBuffer();
-    int out = 0;
-    for (int i = 0; i < n; ++i) {
-        wchar_t c = s[i];
-        if (c == L'\\' && i + 1 < n) {
-            wchar_t next = s[i + 1];
-            wchar_t escaped = next == L't' ? L'\t' : next == L'n' ? L'\n' : next == L'r' ? L'\r' : 0;
-            if (escaped) {
-                c = escaped;
-                ++i;
-            }
-        }
-        s[out++] = c;
-    }
-    text.ReleaseBuffer(out);
-}
+void ZuLanguage::TranslateTab(CString& text) { ZuLangFile::Unescape(text); }
 
-void ZuLanguage::EncodeTab(CString& text) const {
-    text.Replace(L"\t", L"\\t");
-    text.Replace(L"\n", L"\\n");
-    text.Replace(L"\r", L"\\r");
-}
+void ZuLanguage::EncodeTab(CString& text) const { ZuLangFile::Escape(text); }
 
 CString ZuLanguage::GetLanguage() const { return m_strCurLanguage; }
 CString ZuLanguage::GetLanguageName() const { return m_strLanguageName; }
@@ -592,19 +465,18 @@ void ZuLanguage::ReportMissingID(int id, const CString& text, LANGUAGE_STRING_TY
 
 CString ZuLanguage::GetRevisionLevel(const CString& language) {
     CString revision(L"0.0");
-    std::vector<wchar_t> units;
-    if (!IsPlainLanguageFileName(language) || !ReadFileUnits(LanguageFilePath(language), units)) return revision;
-    CString line;
-    ForEachLine(units.data(), units.data() + units.size(), [&](const wchar_t* text, size_t length) {
-        line.Empty();
-        line.Append(text, (int)length);
-        TranslateTab(line);
-        if (line.Find(REVISIONTAG) != 0) return true;
-        int marker = line.Find(L",v ");
-        int blank = marker < 0 ? -1 : line.Find(L' ', marker + 4);
-        if (blank >= 0) revision = line.Mid(marker + 3, blank - marker - 3).Trim();
-        return false;
-    });
+    if (!IsPlainLanguageFileName(language)) return revision;
+    // Read without skipping the byte-order mark: the first line still holds it.
+    ZuLangFile::Read(
+        LanguageFilePath(language),
+        [&](const ZuLangFile::Line& line) {
+            if (line.text.Find(REVISIONTAG) != 0) return true;
+            int marker = line.text.Find(L",v ");
+            int blank = marker < 0 ? -1 : line.text.Find(L' ', marker + 4);
+            if (blank >= 0) revision = line.text.Mid(marker + 3, blank - marker - 3).Trim();
+            return false;
+        },
+        TRUE);
     return revision;
 }
 
