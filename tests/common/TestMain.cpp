@@ -158,7 +158,28 @@ std::string Bmp24File(int width, int height, const std::function<COLORREF(int x,
     return b;
 }
 
+namespace {
+
+// A failed ASSERT of the layer or the library fails the running test at its place.
+void FailTheRunningTest(const char* file, int line, const char* expression) {
+    ADD_FAILURE_AT(file, line) << "ASSERT(" << expression << ") failed";
+}
+
+int g_assertions = 0;
+void CountAssertion(const char*, int, const char*) { ++g_assertions; }
+
+}  // namespace
+
+int CountAssertions(const std::function<void()>& action) {
+    g_assertions = 0;
+    AFX_ASSERT_HANDLER previous = AfxSetAssertHandler(CountAssertion);
+    action();
+    AfxSetAssertHandler(previous);
+    return g_assertions;
+}
+
 int main(int argc, char** argv) {
     ::testing::InitGoogleTest(&argc, argv);
+    AfxSetAssertHandler(FailTheRunningTest);
     return RUN_ALL_TESTS();
 }

@@ -63,6 +63,10 @@ private:
     HGDIOBJ m_old = NULL;
 };
 
+// How many ASSERTs of the layer or the library failed while the action ran; they
+// do not fail the test then (elsewhere every failed ASSERT does).
+int CountAssertions(const std::function<void()>& action);
+
 // The live GDI objects of the process. GetGuiResources returns 0 under Wine, but
 // GetObjectType accepts a handle whose high word is zero as any generation.
 int LiveGdiObjects();
