@@ -192,11 +192,12 @@ int main() {
             }
             printf("1024x768 frame, title bar, menu bar, %d buttons (best of %d rounds):\n", kButtons, kRounds);
             printf("  full repaint, system-drawn dialog: %8.3f ms/frame (baseline)\n", plainMs);
-            printf("  full repaint, skinned dialog:      %8.3f ms/frame  ratio %.2f\n", skinnedMs,
-                   plainMs > 0 ? skinnedMs / plainMs : 0.0);
+            double ratio = plainMs > 0 ? skinnedMs / plainMs : 0.0;
+            printf("  full repaint, skinned dialog:      %8.3f ms/frame  ratio %.2f (target <= 1.3: %s)\n", skinnedMs,
+                   ratio, ratio <= 1.3 ? "met" : "missed");
             printf("    of which the dialog alone, no children: %.3f ms\n", backgroundMs);
-            printf("  skin switch until repainted:       %8.3f ms  (target < 16: %s)\n", best.total,
-                   best.total < 16.0 ? "met" : "missed");
+            printf("  skin switch until repainted:       %8.3f ms  (target < 8: %s)\n", best.total,
+                   best.total < 8.0 ? "met" : "missed");
             printf("    of which loading %.3f ms, painting %.3f ms\n", best.load, best.paint);
             fflush(stdout);
         }

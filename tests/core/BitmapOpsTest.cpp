@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 #include "TestSupport.h"
 #include <functional>
+#include <math.h>
+#include <vector>
 
 namespace {
 
@@ -36,7 +38,86 @@ std::string Bmp24(const std::vector<std::vector<COLORREF>>& rows) {
 
 const COLORREF M = RGB(255, 0, 255), K = RGB(0, 0, 0);
 
+// The bitmap's pixels as top-down 24-bit lines (blue, green, red), lines padded to 4.
+std::vector<BYTE> Bits24(HBITMAP bmp, int w, int h) {
+    BITMAPINFOHEADER header = {sizeof header, w, -h, 1, 24, BI_RGB};
+    std::vector<BYTE> bits((size_t)((w * 3 + 3) & ~3) * h);
+    HDC screen = GetDC(NULL);
+    EXPECT_EQ(h, GetDIBits(screen, bmp, 0, h, bits.data(), reinterpret_cast<BITMAPINFO*>(&header), DIB_RGB_COLORS));
+    ReleaseDC(NULL, screen);
+    return bits;
+}
+
+// The area average as the shrink first computed it, one float weight at a time in
+// source order; the bytes every faster way must give.
+std::vector<BYTE> ReferenceShrink(const std::vector<BYTE>& src, int srcW, int srcH, int newW, int newH) {
+    const int srcLine = (srcW * 3 + 3) & ~3, newLine = (newW * 3 + 3) & ~3;
+    const size_t line = (size_t)newW * 3;
+    std::vector<float> acc(line * newH, 0.0f);
+    auto add = [&](size_t at, float value) {
+        if (at < acc.size()) acc[at] += value;
+    };
+    int ry = 0;
+    size_t d = 0;
+    for (int y = 0; y < srcH; ++y) {
+        int ry2 = ry + newH;
+        bool straddleY = ry2 > srcH;
+        float fy2 = straddleY ? (float)(ry2 - srcH) / newH : 0.0f;
+        float fy1 = 1.0f - fy2;
+        int rx = 0;
+        for (int x = 0; x < srcW; ++x) {
+            int rx2 = rx + newW;
+            bool straddleX = rx2 > srcW;
+            float fx2 = straddleX ? (float)(rx2 - srcW) / newW : 0.0f;
+            float fx1 = 1.0f - fx2;
+            for (int c = 0; c < 3; ++c) {
+                float p = src[(size_t)y * srcLine + x * 3 + c];
+                add(d + c, p * fy1 * fx1);
+                if (fx2 != 0.0f) add(d + 3 + c, p * fy1 * fx2);
+                if (fy2 != 0.0f) add(d + line + c, p * fy2 * fx1);
+                if (fx2 != 0.0f && fy2 != 0.0f) add(d + line + 3 + c, p * fy2 * fx2);
+            }
+            if (straddleX) d += 3;
+            if (rx2 >= srcW) {
+                rx2 -= srcW;
+                if (rx2 == 0) d += 3;
+            }
+            rx = rx2;
+        }
+        if (!straddleY && ry2 < srcH) d -= line;
+        if (ry2 >= srcH) ry2 -= srcH;
+        ry = ry2;
+    }
+    const float scale = (float)((double)newW * newH / ((double)srcW * srcH));
+    std::vector<BYTE> out((size_t)newLine * newH, 0);
+    for (int y = 0; y < newH; ++y)
+        for (size_t i = 0; i < line; ++i) {
+            double v = floor(scale * acc[(size_t)y * line + i] + 0.5);
+            out[(size_t)y * newLine + i] = (BYTE)(v < 0 ? 0 : v > 255 ? 255 : v);
+        }
+    return out;
+}
+
 }  // namespace
+
+TEST(ShrinkBitmap, GivesTheBytesOfTheFloatAverageOnEvenAndOddSizes) {
+    // Sizes that divide evenly (summed as whole numbers) and sizes that do not.
+    struct {
+        int w, h, nw, nh;
+    } sizes[] = {{63, 45, 21, 15}, {35, 49, 5, 7}, {30, 2, 1, 1}, {7, 5, 7, 5}, {40, 300, 4, 1},
+                 {37, 23, 11, 7}, {50, 31, 49, 30}, {9, 9, 4, 2}};
+    for (const auto& c : sizes) {
+        HBITMAP src = MakeBitmap(c.w, c.h, [](int x, int y) {
+            return RGB((x * 37 + y * 11) % 256, (x * x + 3 * y) % 256, (x ^ (y * 5)) % 256);
+        });
+        HBITMAP small = GlobalHelper::ShrinkBitmap(src, (WORD)c.nw, (WORD)c.nh);
+        ASSERT_NE(nullptr, small) << c.w << "x" << c.h;
+        EXPECT_TRUE(ReferenceShrink(Bits24(src, c.w, c.h), c.w, c.h, c.nw, c.nh) == Bits24(small, c.nw, c.nh))
+            << c.w << "x" << c.h << " -> " << c.nw << "x" << c.nh;
+        DeleteObject(small);
+        DeleteObject(src);
+    }
+}
 
 TEST(ShrinkBitmap, AveragesAreas) {
     // 4 x 4 to 2 x 2: each destination pixel is the mean of its 2 x 2 block.
