@@ -8,29 +8,6 @@
 
 namespace {
 
-// A screen-compatible bitmap whose pixel (x, y) is colour(x, y).
-HBITMAP MakeBitmap(int w, int h, const std::function<COLORREF(int, int)>& colour) {
-    HDC screen = GetDC(NULL);
-    HBITMAP bmp = CreateCompatibleBitmap(screen, w, h);
-    HDC dc = CreateCompatibleDC(screen);
-    HGDIOBJ old = SelectObject(dc, bmp);
-    for (int y = 0; y < h; ++y)
-        for (int x = 0; x < w; ++x) SetPixel(dc, x, y, colour(x, y));
-    SelectObject(dc, old);
-    DeleteDC(dc);
-    ReleaseDC(NULL, screen);
-    return bmp;
-}
-
-COLORREF Pixel(HBITMAP bmp, int x, int y) {
-    HDC dc = CreateCompatibleDC(NULL);
-    HGDIOBJ old = SelectObject(dc, bmp);
-    COLORREF c = GetPixel(dc, x, y);
-    SelectObject(dc, old);
-    DeleteDC(dc);
-    return c;
-}
-
 // A 24-bit file; rows[y] lists the colours of image row y from the top.
 std::string Bmp24(const std::vector<std::vector<COLORREF>>& rows) {
     return Bmp24File((int)rows[0].size(), (int)rows.size(), [&](int x, int y) { return rows[y][x]; });
@@ -107,7 +84,7 @@ TEST(ShrinkBitmap, GivesTheBytesOfTheFloatAverageOnEvenAndOddSizes) {
     } sizes[] = {{63, 45, 21, 15}, {35, 49, 5, 7}, {30, 2, 1, 1}, {7, 5, 7, 5}, {40, 300, 4, 1},
                  {37, 23, 11, 7}, {50, 31, 49, 30}, {9, 9, 4, 2}};
     for (const auto& c : sizes) {
-        HBITMAP src = MakeBitmap(c.w, c.h, [](int x, int y) {
+        HBITMAP src = PatternBitmap(c.w, c.h, [](int x, int y) {
             return RGB((x * 37 + y * 11) % 256, (x * x + 3 * y) % 256, (x ^ (y * 5)) % 256);
         });
         HBITMAP small = GlobalHelper::ShrinkBitmap(src, (WORD)c.nw, (WORD)c.nh);
@@ -121,7 +98,7 @@ TEST(ShrinkBitmap, GivesTheBytesOfTheFloatAverageOnEvenAndOddSizes) {
 
 TEST(ShrinkBitmap, AveragesAreas) {
     // 4 x 4 to 2 x 2: each destination pixel is the mean of its 2 x 2 block.
-    HBITMAP src = MakeBitmap(4, 4, [](int x, int y) { return RGB(x * 40 + y * 10, 200 - y * 30, (x + y) % 2 ? 90 : 10); });
+    HBITMAP src = PatternBitmap(4, 4, [](int x, int y) { return RGB(x * 40 + y * 10, 200 - y * 30, (x + y) % 2 ? 90 : 10); });
     HBITMAP half = GlobalHelper::ShrinkBitmap(src, 2, 2);
     ASSERT_NE(nullptr, half);
     EXPECT_EQ(CSize(2, 2), GlobalHelper::GetBitmapSize(half));
@@ -130,35 +107,35 @@ TEST(ShrinkBitmap, AveragesAreas) {
             int r = 0, g = 0, b = 0;
             for (int y = by * 2; y < by * 2 + 2; ++y)
                 for (int x = bx * 2; x < bx * 2 + 2; ++x) {
-                    COLORREF c = Pixel(src, x, y);
+                    COLORREF c = BitmapPixel(src, x, y);
                     r += GetRValue(c), g += GetGValue(c), b += GetBValue(c);
                 }
-            COLORREF got = Pixel(half, bx, by);
+            COLORREF got = BitmapPixel(half, bx, by);
             EXPECT_EQ(RGB((r + 2) / 4, (g + 2) / 4, (b + 2) / 4), got) << bx << "," << by;
         }
-    EXPECT_EQ(RGB(0, 200, 10), Pixel(src, 0, 0)) << "the source is unchanged";
+    EXPECT_EQ(RGB(0, 200, 10), BitmapPixel(src, 0, 0)) << "the source is unchanged";
     DeleteObject(half);
     DeleteObject(src);
 
     // 3 x 1 to 2 x 1: (p0 + p1 / 2) * 2 / 3 and (p1 / 2 + p2) * 2 / 3.
-    HBITMAP row = MakeBitmap(3, 1, [](int x, int) { return RGB(x == 0 ? 30 : x == 1 ? 90 : 150, 0, 0); });
+    HBITMAP row = PatternBitmap(3, 1, [](int x, int) { return RGB(x == 0 ? 30 : x == 1 ? 90 : 150, 0, 0); });
     HBITMAP two = GlobalHelper::ShrinkBitmap(row, 2, 1);
     ASSERT_NE(nullptr, two);
-    EXPECT_EQ(RGB(50, 0, 0), Pixel(two, 0, 0));   // (30 + 45) * 2 / 3
-    EXPECT_EQ(RGB(130, 0, 0), Pixel(two, 1, 0));  // (45 + 150) * 2 / 3
+    EXPECT_EQ(RGB(50, 0, 0), BitmapPixel(two, 0, 0));   // (30 + 45) * 2 / 3
+    EXPECT_EQ(RGB(130, 0, 0), BitmapPixel(two, 1, 0));  // (45 + 150) * 2 / 3
     DeleteObject(two);
     DeleteObject(row);
 }
 
 TEST(ShrinkBitmap, RefusesWhatItCannotShrink) {
-    HBITMAP src = MakeBitmap(8, 6, [](int, int) { return RGB(1, 2, 3); });
+    HBITMAP src = PatternBitmap(8, 6, [](int, int) { return RGB(1, 2, 3); });
     struct {
         int w, h;
     } refused[] = {{0, 3}, {4, 0}, {9, 6}, {8, 7}, {0, 0}};
     for (const auto& c : refused) EXPECT_EQ(nullptr, GlobalHelper::ShrinkBitmap(src, (WORD)c.w, (WORD)c.h)) << c.w << "x" << c.h;
     HBITMAP same = GlobalHelper::ShrinkBitmap(src, 8, 6);
     ASSERT_NE(nullptr, same);
-    EXPECT_EQ(RGB(1, 2, 3), Pixel(same, 7, 5));
+    EXPECT_EQ(RGB(1, 2, 3), BitmapPixel(same, 7, 5));
     DeleteObject(same);
     DeleteObject(src);
     EXPECT_EQ(nullptr, GlobalHelper::ShrinkBitmap(NULL, 1, 1));
