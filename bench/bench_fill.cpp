@@ -52,7 +52,8 @@ int main() {
     double tile = (Now() - t0) / rounds;
 
     printf("BitBlt 1920x1080: %.2f ms\n", blit * 1e3);
-    printf("FillExtRect 40x40 -> 1920x1080: %.2f ms, %.2fx the BitBlt (target within 2x)\n", ext * 1e3, ext / blit);
+    printf("FillExtRect 40x40 -> 1920x1080: %.2f ms, %.2fx the BitBlt (target <= 1.2x: %s)\n", ext * 1e3, ext / blit,
+           ext / blit <= 1.2 ? "met" : "missed");
     printf("FillRect tiling 40x40 -> 1920x1080: %.2f ms, %.2fx the BitBlt\n", tile * 1e3, tile / blit);
     SelectObject(dst.GetSafeHdc(), oldDst);
     SelectObject(src.GetSafeHdc(), oldSrc);

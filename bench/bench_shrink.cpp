@@ -52,7 +52,8 @@ int main() {
     ReleaseDC(NULL, screen);
 
     double mp = (double)w * h / 1e6;
-    printf("ShrinkBitmap %dx%d -> %dx%d: %.1f ms, %.1f MP/s\n", w, h, nw, nh, ours * 1e3, mp / ours);
+    printf("ShrinkBitmap %dx%d -> %dx%d: %.1f ms, %.1f MP/s (target >= 1000: %s)\n", w, h, nw, nh, ours * 1e3,
+           mp / ours, mp / ours >= 1000.0 ? "met" : "missed");
     printf("StretchBlt HALFTONE: %.1f ms, %.1f MP/s; ShrinkBitmap takes %.2fx its time\n", halftone * 1e3,
            mp / halftone, ours / halftone);
     return 0;

@@ -8,6 +8,7 @@
 #include "BenchClock.h"
 #include "DialogTemplate.h"
 #include "FrameHost.h"
+#include "TestFiles.h"
 #include <stdio.h>
 #include <string>
 #include <vector>
@@ -36,33 +37,11 @@ DialogTemplate FrameTemplate() {
     return t;
 }
 
-bool WriteBytes(const CString& path, const std::string& bytes) {
-    HANDLE h = CreateFileW(path, GENERIC_WRITE, 0, NULL, CREATE_ALWAYS, 0, NULL);
-    if (h == INVALID_HANDLE_VALUE) return false;
-    DWORD put = 0;
-    BOOL ok = WriteFile(h, bytes.data(), (DWORD)bytes.size(), &put, NULL);
-    CloseHandle(h);
-    return ok && put == bytes.size();
-}
-
-// A 24-bit bottom-up ".bmp" whose every column and row has its own shade.
+// A bitmap whose every column and row has its own shade of the base colour.
 std::string Bitmap(int w, int h, COLORREF base) {
-    const int line = (w * 3 + 3) & ~3;
-    std::string b("BM", 2);
-    auto put32 = [&](uint32_t v) { b.append(reinterpret_cast<const char*>(&v), 4); };
-    auto put16 = [&](uint16_t v) { b.append(reinterpret_cast<const char*>(&v), 2); };
-    put32(54 + line * h), put16(0), put16(0), put32(54);
-    put32(40), put32(w), put32(h), put16(1), put16(24), put32(0), put32(line * h);
-    put32(2835), put32(2835), put32(0), put32(0);
-    for (int y = h - 1; y >= 0; --y) {
-        std::string row;
-        for (int x = 0; x < w; ++x)
-            row += std::string{(char)((GetBValue(base) + y) & 0xFF), (char)((GetGValue(base) + 2 * y) & 0xFF),
-                               (char)((GetRValue(base) + 3 * x) & 0xFF)};
-        row.resize(line, '\0');
-        b += row;
-    }
-    return b;
+    return Bmp24File(w, h, [=](int x, int y) {
+        return RGB((GetRValue(base) + 3 * x) & 0xFF, (GetGValue(base) + 2 * y) & 0xFF, (GetBValue(base) + y) & 0xFF);
+    });
 }
 
 bool WriteSkin(const CString& folder, const wchar_t* name, COLORREF base, int titleHeight) {
@@ -76,12 +55,12 @@ bool WriteSkin(const CString& folder, const wchar_t* name, COLORREF base, int ti
              "[Menu]\nAutoWidth=1\nItemLeft=4\nItemHeight=18\nBgVSplitter=10\nTextColor=0x102030\n"
              "FontName=Tahoma\nFontSize=90\n[PopupMenu]\nFontName=Tahoma\nFontSize=90\n",
              name);
-    return WriteBytes(folder + L"\\skin.ini", ini) &&
-           WriteBytes(folder + L"\\TitleBar.bmp", Bitmap(80, titleHeight, base)) &&
-           WriteBytes(folder + L"\\SysMenu.bmp", Bitmap(64, 42, base)) &&
-           WriteBytes(folder + L"\\menubar.bmp", Bitmap(60, 24, base)) &&
-           WriteBytes(folder + L"\\button.bmp", Bitmap(120, 4 * 30, base)) &&
-           WriteBytes(folder + L"\\background.bmp", Bitmap(64, 64, base));
+    return WriteFileBytes(folder + L"\\skin.ini", ini) &&
+           WriteFileBytes(folder + L"\\TitleBar.bmp", Bitmap(80, titleHeight, base)) &&
+           WriteFileBytes(folder + L"\\SysMenu.bmp", Bitmap(64, 42, base)) &&
+           WriteFileBytes(folder + L"\\menubar.bmp", Bitmap(60, 24, base)) &&
+           WriteFileBytes(folder + L"\\button.bmp", Bitmap(120, 4 * 30, base)) &&
+           WriteFileBytes(folder + L"\\background.bmp", Bitmap(64, 64, base));
 }
 
 // Removes what the run left in its folder.
@@ -192,11 +171,12 @@ int main() {
             }
             printf("1024x768 frame, title bar, menu bar, %d buttons (best of %d rounds):\n", kButtons, kRounds);
             printf("  full repaint, system-drawn dialog: %8.3f ms/frame (baseline)\n", plainMs);
-            printf("  full repaint, skinned dialog:      %8.3f ms/frame  ratio %.2f\n", skinnedMs,
-                   plainMs > 0 ? skinnedMs / plainMs : 0.0);
+            double ratio = plainMs > 0 ? skinnedMs / plainMs : 0.0;
+            printf("  full repaint, skinned dialog:      %8.3f ms/frame  ratio %.2f (target <= 1.3: %s)\n", skinnedMs,
+                   ratio, ratio <= 1.3 ? "met" : "missed");
             printf("    of which the dialog alone, no children: %.3f ms\n", backgroundMs);
-            printf("  skin switch until repainted:       %8.3f ms  (target < 16: %s)\n", best.total,
-                   best.total < 16.0 ? "met" : "missed");
+            printf("  skin switch until repainted:       %8.3f ms  (target < 8: %s)\n", best.total,
+                   best.total < 8.0 ? "met" : "missed");
             printf("    of which loading %.3f ms, painting %.3f ms\n", best.load, best.paint);
             fflush(stdout);
         }

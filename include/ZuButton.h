@@ -88,7 +88,8 @@ public:
     int m_nTextY;        // caption rectangle's top edge
     UINT m_nButtonType;  // style & 0xFF before BS_OWNERDRAW was added
     BOOL m_bAutoRepeat;
-    CBitmap* m_pBitmap;       // the four-frame skin bitmap
+    CBitmap* m_pBitmap;       // the four-frame skin bitmap: owned when m_bOwnBitmap, the skin
+                              // manager's when m_bSharedBitmap, else the caller's
     CBitmap* m_pBitmap2;      // kept only, never drawn; always borrowed
     CBitmap* m_pBitmapAlpha;  // kept only, never drawn; always borrowed
     BOOL m_bOwnBitmap;        // m_pBitmap was loaded by SetBitmapFile

@@ -3,6 +3,8 @@
 #include "GlobalHelper.h"
 #include "FileBytes.h"
 #include <math.h>
+#include <stdint.h>
+#include <algorithm>
 #include <string.h>
 #include <string>
 #include <vector>
@@ -33,7 +35,8 @@ BITMAPINFOHEADER TopDown24(int width, int height) {
     return h;
 }
 
-bool ReadWorkBitmap(HBITMAP bitmap, WorkBmp& work) {
+// The working size of a bitmap, within the 16-bit limits of the working bitmap.
+bool MeasureWorkBitmap(HBITMAP bitmap, WorkBmp& work) {
     BITMAP info;
     if (!bitmap || !GetObjectW(bitmap, sizeof info, &info)) return false;
     if (info.bmWidth <= 0 || info.bmHeight <= 0 || info.bmWidth > kMaxWorkWidth || info.bmHeight > 0xFFFF)
@@ -41,6 +44,11 @@ bool ReadWorkBitmap(HBITMAP bitmap, WorkBmp& work) {
     work.width = (WORD)info.bmWidth;
     work.height = (WORD)info.bmHeight;
     work.bytesPerLine = LineBytes(info.bmWidth);
+    return true;
+}
+
+bool ReadWorkBitmap(HBITMAP bitmap, WorkBmp& work) {
+    if (!MeasureWorkBitmap(bitmap, work)) return false;
     work.bits.assign((size_t)work.bytesPerLine * work.height, 0);
     BITMAPINFOHEADER header = TopDown24(work.width, work.height);
     HDC screen = GetDC(NULL);
@@ -104,6 +112,67 @@ void ShrinkWorkingBitmap(const WorkBmp& src, WorkBmp& dst) {
     }
 }
 
+// When both sizes divide evenly no source pixel straddles two destination pixels:
+// every weight is 1, and the float sums of the area average are sums of whole
+// numbers, exact while they stay below 2^24. Whole-number sums then give the same
+// bytes, and they can be taken in any order: a band of source rows at a time, read
+// as 32-bit lines and summed down the columns (16 bits each) first. False (nothing done) when the
+// sizes do not allow it or the source cannot be read.
+bool ShrinkEvenly(HBITMAP source, const WorkBmp& size, WorkBmp& dst) {
+    const int srcW = size.width, srcH = size.height, newW = dst.width, newH = dst.height;
+    const int kx = srcW / newW, ky = srcH / newH;
+    // The column sums of a band are 16-bit: at most 257 rows of 255.
+    if (kx * newW != srcW || ky * newH != srcH || ky > 257 || 255.0 * kx * ky >= 16777216.0) return false;
+    BITMAPINFOHEADER header = {};
+    header.biSize = sizeof header;
+    header.biWidth = srcW;
+    header.biHeight = srcH;  // bottom-up: scan lines count from the bottom row
+    header.biPlanes = 1;
+    header.biBitCount = 32;
+    header.biCompression = BI_RGB;
+    const size_t line = (size_t)srcW * 4;
+    std::vector<BYTE> band(line * ky);
+    std::vector<uint16_t> columns(line);
+    std::vector<uint32_t> sums((size_t)newW * 3);
+    const float scale = (float)((double)newW * newH / ((double)srcW * srcH));
+    dst.bytesPerLine = LineBytes(newW);
+    dst.bits.assign((size_t)dst.bytesPerLine * newH, 0);
+    HDC screen = GetDC(NULL);
+    bool ok = true;
+    for (int dy = 0; dy < newH && ok; ++dy) {
+        // Source rows [dy * ky, dy * ky + ky) are scan lines srcH - (dy + 1) * ky onwards.
+        ok = GetDIBits(screen, source, srcH - (dy + 1) * ky, ky, band.data(), reinterpret_cast<BITMAPINFO*>(&header),
+                       DIB_RGB_COLORS) == ky;
+        std::fill(columns.begin(), columns.end(), (uint16_t)0);
+        uint16_t* sum = columns.data();
+        for (int r = 0; r < ky; ++r) {
+            const BYTE* row = band.data() + r * line;
+            for (size_t i = 0; i < line; ++i) sum[i] = (uint16_t)(sum[i] + row[i]);
+        }
+        const uint16_t* column = columns.data();
+        for (int dx = 0; dx < newW; ++dx) {
+            uint32_t b = 0, g = 0, red = 0;
+            for (int k = 0; k < kx; ++k, column += 4) {
+                b += column[0];
+                g += column[1];
+                red += column[2];
+            }
+            sums[dx * 3] = b;
+            sums[dx * 3 + 1] = g;
+            sums[dx * 3 + 2] = red;
+        }
+        BYTE* out = dst.bits.data() + (size_t)dy * dst.bytesPerLine;
+        for (size_t i = 0; i < sums.size(); ++i) {
+            // As the float accumulator gives it: the product rounded to float first.
+            const float product = scale * (float)sums[i];
+            const double v = floor(product + 0.5);
+            out[i] = (BYTE)(v < 0 ? 0 : v > 255 ? 255 : v);
+        }
+    }
+    ReleaseDC(NULL, screen);
+    return ok;
+}
+
 // Collects run rectangles and folds them into one region, a chunk at a time.
 class RegionBuilder {
 public:
@@ -156,12 +225,15 @@ private:
 HBITMAP GlobalHelper::ShrinkBitmap(HBITMAP source, WORD newWidth, WORD newHeight) {
     if (newWidth == 0 || newHeight == 0) return NULL;
     WorkBmp src;
-    if (!ReadWorkBitmap(source, src)) return NULL;
+    if (!MeasureWorkBitmap(source, src)) return NULL;
     if (newWidth > src.width || newHeight > src.height) return NULL;
     WorkBmp dst;
     dst.width = newWidth;
     dst.height = newHeight;
-    ShrinkWorkingBitmap(src, dst);
+    if (!ShrinkEvenly(source, src, dst)) {
+        if (!ReadWorkBitmap(source, src)) return NULL;
+        ShrinkWorkingBitmap(src, dst);
+    }
 
     HDC screen = GetDC(NULL);
     HBITMAP result = CreateCompatibleBitmap(screen, newWidth, newHeight);

@@ -48,17 +48,31 @@
 #define AFX_STATIC static
 #define AFX_STATIC_DATA static
 
+// Diagnostics. With AFX_DIAGNOSTICS (the test build: see ORVALE_DIAGNOSTICS in the
+// top CMakeLists) ASSERT reports a false condition with its file and line to the
+// assertion handler, VERIFY does the same while always evaluating its argument, and
+// TRACE writes to the debugger's output. Without it ASSERT and TRACE compile to
+// nothing and VERIFY only evaluates.
+typedef void (*AFX_ASSERT_HANDLER)(const char* file, int line, const char* expression);
+// The default handler traces the failure and lets the program go on; the test
+// harness installs one that fails the running test. Returns the previous handler.
+AFX_CORE_API AFX_ASSERT_HANDLER AFXAPI AfxSetAssertHandler(AFX_ASSERT_HANDLER handler);
+AFX_CORE_API void AFXAPI AfxAssertFailedLine(const char* file, int line, const char* expression);
+AFX_CORE_API void AFX_CDECL AfxTrace(const wchar_t* format, ...);
+
 #ifndef ASSERT
+#if defined(_DEBUG) || defined(AFX_DIAGNOSTICS)
+#define ASSERT(f) ((f) ? (void)0 : AfxAssertFailedLine(__FILE__, __LINE__, #f))
+#define VERIFY(f) ASSERT(f)
+#define TRACE(...) AfxTrace(__VA_ARGS__)
+#else
 #define ASSERT(f) ((void)0)
-#endif
-#ifndef VERIFY
 #define VERIFY(f) ((void)(f))
+#define TRACE(...) ((void)0)
+#endif
 #endif
 #ifndef ASSERT_VALID
 #define ASSERT_VALID(p) ((void)0)
-#endif
-#ifndef TRACE
-#define TRACE(...) ((void)0)
 #endif
 #define UNUSED_ALWAYS(x) ((void)(x))
 

@@ -42,36 +42,11 @@ CMenu::~CMenu() { DestroyMenu(); }
 
 HMENU CMenu::GetSafeHmenu() const { return AfxIsNullObject(this) ? NULL : m_hMenu; }
 
-CMenu* PASCAL CMenu::FromHandle(HMENU hMenu) {
-    if (!hMenu) return NULL;
-    return AfxGetWndState()->menuMap.FromHandle(hMenu, [](HMENU h) {
-        CMenu* p = new CMenu;
-        p->m_hMenu = h;
-        return p;
-    });
-}
-
-CMenu* PASCAL CMenu::FromHandlePermanent(HMENU hMenu) {
-    return hMenu ? AfxGetWndState()->menuMap.LookupPermanent(hMenu) : NULL;
-}
-
-void PASCAL CMenu::DeleteTempMap() {
-    AfxGetWndState()->menuMap.DeleteTemp([](CMenu* p) { p->m_hMenu = NULL; });
-}
-
-BOOL CMenu::Attach(HMENU hMenu) {
-    if (!hMenu || m_hMenu) return FALSE;
-    m_hMenu = hMenu;
-    AfxGetWndState()->menuMap.AttachFirst(hMenu, this);
-    return TRUE;
-}
-
-HMENU CMenu::Detach() {
-    HMENU hMenu = m_hMenu;
-    if (hMenu) AfxGetWndState()->menuMap.RemovePermanent(hMenu, this);
-    m_hMenu = NULL;
-    return hMenu;
-}
+CMenu* PASCAL CMenu::FromHandle(HMENU hMenu) { return AfxGetWndState()->menuMap.FromHandle(hMenu); }
+CMenu* PASCAL CMenu::FromHandlePermanent(HMENU hMenu) { return AfxGetWndState()->menuMap.FromHandlePermanent(hMenu); }
+void PASCAL CMenu::DeleteTempMap() { AfxGetWndState()->menuMap.DeleteTemp(); }
+BOOL CMenu::Attach(HMENU hMenu) { return AfxGetWndState()->menuMap.Attach(this, hMenu); }
+HMENU CMenu::Detach() { return AfxGetWndState()->menuMap.Detach(this); }
 
 BOOL CMenu::CreateMenu() { return Attach(::CreateMenu()); }
 BOOL CMenu::CreatePopupMenu() { return Attach(::CreatePopupMenu()); }
@@ -174,31 +149,14 @@ CImageList::~CImageList() { DeleteImageList(); }
 HIMAGELIST CImageList::GetSafeHandle() const { return AfxIsNullObject(this) ? NULL : m_hImageList; }
 
 CImageList* PASCAL CImageList::FromHandle(HIMAGELIST hImageList) {
-    if (!hImageList) return NULL;
-    return AfxGetWndState()->imageListMap.FromHandle(hImageList, [](HIMAGELIST h) {
-        CImageList* p = new CImageList;
-        p->m_hImageList = h;
-        return p;
-    });
+    return AfxGetWndState()->imageListMap.FromHandle(hImageList);
 }
 CImageList* PASCAL CImageList::FromHandlePermanent(HIMAGELIST hImageList) {
-    return hImageList ? AfxGetWndState()->imageListMap.LookupPermanent(hImageList) : NULL;
+    return AfxGetWndState()->imageListMap.FromHandlePermanent(hImageList);
 }
-void PASCAL CImageList::DeleteTempMap() {
-    AfxGetWndState()->imageListMap.DeleteTemp([](CImageList* p) { p->m_hImageList = NULL; });
-}
-BOOL CImageList::Attach(HIMAGELIST hImageList) {
-    if (!hImageList || m_hImageList) return FALSE;
-    m_hImageList = hImageList;
-    AfxGetWndState()->imageListMap.AttachFirst(hImageList, this);
-    return TRUE;
-}
-HIMAGELIST CImageList::Detach() {
-    HIMAGELIST h = m_hImageList;
-    if (h) AfxGetWndState()->imageListMap.RemovePermanent(h, this);
-    m_hImageList = NULL;
-    return h;
-}
+void PASCAL CImageList::DeleteTempMap() { AfxGetWndState()->imageListMap.DeleteTemp(); }
+BOOL CImageList::Attach(HIMAGELIST hImageList) { return AfxGetWndState()->imageListMap.Attach(this, hImageList); }
+HIMAGELIST CImageList::Detach() { return AfxGetWndState()->imageListMap.Detach(this); }
 BOOL CImageList::Create(int cx, int cy, UINT nFlags, int nInitial, int nGrow) {
     InitControlClass(ICC_WIN95_CLASSES);
     return Attach(::ImageList_Create(cx, cy, nFlags, nInitial, nGrow));

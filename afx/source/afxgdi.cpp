@@ -65,19 +65,9 @@ void PASCAL CGdiObject::DeleteTempMap() {
 
 // Shared objects (stock objects, system colour brushes) may be attached to several
 // wrappers; the map keeps the first.
-BOOL CGdiObject::Attach(HGDIOBJ hObject) {
-    if (!hObject || m_hObject) return FALSE;
-    m_hObject = hObject;
-    AfxGetWndState()->gdiMap.AttachFirst(hObject, this);
-    return TRUE;
-}
+BOOL CGdiObject::Attach(HGDIOBJ hObject) { return AfxGetWndState()->gdiMap.Attach(this, hObject); }
 
-HGDIOBJ CGdiObject::Detach() {
-    HGDIOBJ hObject = m_hObject;
-    if (hObject) AfxGetWndState()->gdiMap.RemovePermanent(hObject, this);
-    m_hObject = NULL;
-    return hObject;
-}
+HGDIOBJ CGdiObject::Detach() { return AfxGetWndState()->gdiMap.Detach(this); }
 
 BOOL CGdiObject::DeleteObject() {
     if (!m_hObject) return FALSE;
@@ -290,13 +280,12 @@ void PASCAL CDC::DeleteTempMap() {
 // A window of a CS_OWNDC class hands out the same DC each time: several wrappers may
 // hold it; the map keeps the first.
 BOOL CDC::Attach(HDC hDC) {
-    if (!hDC || m_hDC) return FALSE;
-    m_hDC = hDC;
-    AfxGetWndState()->dcMap.AttachFirst(hDC, this);
+    if (!AfxGetWndState()->dcMap.Attach(this, hDC)) return FALSE;
     SetAttribDC(m_hDC);
     return TRUE;
 }
 
+// Through the virtual releases, which a derived DC may extend.
 HDC CDC::Detach() {
     HDC hDC = m_hDC;
     if (hDC) AfxGetWndState()->dcMap.RemovePermanent(hDC, this);

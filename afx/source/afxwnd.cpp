@@ -201,22 +201,9 @@ CWnd::~CWnd() {
 
 HWND CWnd::GetSafeHwnd() const { return AfxIsNullObject(this) ? NULL : m_hWnd; }
 
-CWnd* PASCAL CWnd::FromHandle(HWND hWnd) {
-    if (!hWnd) return NULL;
-    return AfxGetWndState()->wndMap.FromHandle(hWnd, [](HWND h) {
-        CWnd* p = new CWnd;
-        p->m_hWnd = h;
-        return p;
-    });
-}
-
-CWnd* PASCAL CWnd::FromHandlePermanent(HWND hWnd) {
-    return hWnd ? AfxGetWndState()->wndMap.LookupPermanent(hWnd) : NULL;
-}
-
-void PASCAL CWnd::DeleteTempMap() {
-    AfxGetWndState()->wndMap.DeleteTemp([](CWnd* p) { p->m_hWnd = NULL; });
-}
+CWnd* PASCAL CWnd::FromHandle(HWND hWnd) { return AfxGetWndState()->wndMap.FromHandle(hWnd); }
+CWnd* PASCAL CWnd::FromHandlePermanent(HWND hWnd) { return AfxGetWndState()->wndMap.FromHandlePermanent(hWnd); }
+void PASCAL CWnd::DeleteTempMap() { AfxGetWndState()->wndMap.DeleteTemp(); }
 
 BOOL CWnd::Attach(HWND hWndNew) {
     if (!hWndNew || m_hWnd || !::IsWindow(hWndNew)) return FALSE;
@@ -227,12 +214,7 @@ BOOL CWnd::Attach(HWND hWndNew) {
     return TRUE;
 }
 
-HWND CWnd::Detach() {
-    HWND hWnd = m_hWnd;
-    if (hWnd) AfxGetWndState()->wndMap.RemovePermanent(hWnd, this);
-    m_hWnd = NULL;
-    return hWnd;
-}
+HWND CWnd::Detach() { return AfxGetWndState()->wndMap.Detach(this); }
 
 void CWnd::PreSubclassWindow() {}
 

@@ -15,11 +15,44 @@ inline bool AfxIsNullObject(const void* p) {
     return v == 0;
 }
 
-// Handle -> wrapper. Permanent wrappers belong to their owners; temporary ones are
-// made on demand for foreign handles and deleted by DeleteTemp.
-template <class TObject, class THandle>
+// Handle -> wrapper, for wrappers that keep their handle in TObject::*Handle.
+// Permanent wrappers belong to their owners; temporary ones are made on demand for
+// foreign handles and deleted by DeleteTemp. The MFC operations of every wrapper
+// class (FromHandle, FromHandlePermanent, Attach, Detach, DeleteTempMap) are the
+// members of the same names below.
+template <class TObject, class THandle, THandle TObject::*Handle>
 class AfxHandleMap {
 public:
+    // The wrapper of h, a temporary one made the first time; null for a null handle.
+    TObject* FromHandle(THandle h) {
+        if (!h) return nullptr;
+        return FromHandle(h, [](THandle handle) {
+            TObject* p = new TObject;
+            p->*Handle = handle;
+            return p;
+        });
+    }
+    TObject* FromHandlePermanent(THandle h) const { return h ? LookupPermanent(h) : nullptr; }
+    // Gives the empty wrapper the handle; a handle several wrappers share (a stock
+    // object, a class DC) stays mapped to the first of them.
+    BOOL Attach(TObject* p, THandle h) {
+        if (!h || p->*Handle) return FALSE;
+        p->*Handle = h;
+        AttachFirst(h, p);
+        return TRUE;
+    }
+    // Takes the handle back out of the wrapper.
+    THandle Detach(TObject* p) {
+        THandle h = p->*Handle;
+        if (h) RemovePermanent(h, p);
+        p->*Handle = nullptr;
+        return h;
+    }
+    // Deletes the temporary wrappers, which leave their handles alone.
+    void DeleteTemp() {
+        DeleteTemp([](TObject* p) { p->*Handle = nullptr; });
+    }
+
     TObject* LookupPermanent(THandle h) const {
         auto it = m_permanent.find(h);
         return it == m_permanent.end() ? nullptr : it->second;
@@ -77,11 +110,11 @@ private:
 
 // Everything the layer keeps per thread.
 struct AfxWndState {
-    AfxHandleMap<CWnd, HWND> wndMap;
-    AfxHandleMap<CDC, HDC> dcMap;
-    AfxHandleMap<CGdiObject, HGDIOBJ> gdiMap;  // permanent wrappers; temporary ones below
-    AfxHandleMap<CMenu, HMENU> menuMap;
-    AfxHandleMap<CImageList, HIMAGELIST> imageListMap;
+    AfxHandleMap<CWnd, HWND, &CWnd::m_hWnd> wndMap;
+    AfxHandleMap<CDC, HDC, &CDC::m_hDC> dcMap;
+    AfxHandleMap<CGdiObject, HGDIOBJ, &CGdiObject::m_hObject> gdiMap;  // permanent wrappers; temporary ones below
+    AfxHandleMap<CMenu, HMENU, &CMenu::m_hMenu> menuMap;
+    AfxHandleMap<CImageList, HIMAGELIST, &CImageList::m_hImageList> imageListMap;
     // Temporary GDI wrappers, one map per kind of object (OBJ_PEN ... OBJ_COLORSPACE):
     // a handle value that comes back as another kind gets a wrapper of its own class
     // while a caller may still hold the old one.

@@ -78,15 +78,6 @@ std::string ReadFileBytes(const wchar_t* path) {
     return out;
 }
 
-bool WriteFileBytes(const wchar_t* path, const std::string& bytes) {
-    HANDLE h = CreateFileW(path, GENERIC_WRITE, 0, NULL, CREATE_ALWAYS, 0, NULL);
-    if (h == INVALID_HANDLE_VALUE) return false;
-    DWORD put = 0;
-    BOOL ok = bytes.empty() || WriteFile(h, bytes.data(), (DWORD)bytes.size(), &put, NULL);
-    CloseHandle(h);
-    return ok && put == bytes.size();
-}
-
 bool WriteUtf16File(const wchar_t* path, const std::wstring& text, bool withBom) {
     std::string bytes;
     if (withBom) bytes.append("\xFF\xFE", 2);
@@ -155,27 +146,72 @@ int LiveGdiObjects() {
     return count;
 }
 
-std::string Bmp24File(int width, int height, const std::function<COLORREF(int x, int y)>& colour) {
-    const int line = (width * 3 + 3) & ~3;
-    std::string b("BM", 2);
-    auto put32 = [&](uint32_t v) { b.append(reinterpret_cast<const char*>(&v), 4); };
-    auto put16 = [&](uint16_t v) { b.append(reinterpret_cast<const char*>(&v), 2); };
-    put32(54 + line * height), put16(0), put16(0), put32(54);
-    put32(40), put32(width), put32(height), put16(1), put16(24), put32(0), put32(line * height);
-    put32(2835), put32(2835), put32(0), put32(0);
-    for (int y = height - 1; y >= 0; --y) {
-        std::string row;
-        for (int x = 0; x < width; ++x) {
-            COLORREF c = colour(x, y);
-            row += std::string{(char)GetBValue(c), (char)GetGValue(c), (char)GetRValue(c)};
-        }
-        row.resize(line, '\0');
-        b += row;
-    }
-    return b;
+HBITMAP PatternBitmap(int width, int height, const std::function<COLORREF(int x, int y)>& colour) {
+    HDC screen = GetDC(NULL);
+    HBITMAP bmp = CreateCompatibleBitmap(screen, width, height);
+    HDC dc = CreateCompatibleDC(screen);
+    HGDIOBJ old = SelectObject(dc, bmp);
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x) SetPixel(dc, x, y, colour(x, y));
+    SelectObject(dc, old);
+    DeleteDC(dc);
+    ReleaseDC(NULL, screen);
+    return bmp;
+}
+
+COLORREF BitmapPixel(HBITMAP bitmap, int x, int y) {
+    HDC dc = CreateCompatibleDC(NULL);
+    HGDIOBJ old = SelectObject(dc, bitmap);
+    COLORREF c = GetPixel(dc, x, y);
+    SelectObject(dc, old);
+    DeleteDC(dc);
+    return c;
+}
+
+HICON SolidIcon(COLORREF colour) {
+    HDC screen = GetDC(NULL);
+    HBITMAP image = CreateCompatibleBitmap(screen, 16, 16);
+    HBITMAP mask = CreateBitmap(16, 16, 1, 1, NULL);
+    HDC dc = CreateCompatibleDC(screen);
+    HGDIOBJ old = SelectObject(dc, image);
+    RECT all = {0, 0, 16, 16};
+    HBRUSH brush = CreateSolidBrush(colour);
+    FillRect(dc, &all, brush);
+    SelectObject(dc, mask);
+    PatBlt(dc, 0, 0, 16, 16, BLACKNESS);  // every pixel opaque
+    SelectObject(dc, old);
+    DeleteObject(brush);
+    DeleteDC(dc);
+    ReleaseDC(NULL, screen);
+    ICONINFO info = {TRUE, 0, 0, mask, image};
+    HICON icon = CreateIconIndirect(&info);
+    DeleteObject(image);
+    DeleteObject(mask);
+    return icon;
+}
+
+namespace {
+
+// A failed ASSERT of the layer or the library fails the running test at its place.
+void FailTheRunningTest(const char* file, int line, const char* expression) {
+    ADD_FAILURE_AT(file, line) << "ASSERT(" << expression << ") failed";
+}
+
+int g_assertions = 0;
+void CountAssertion(const char*, int, const char*) { ++g_assertions; }
+
+}  // namespace
+
+int CountAssertions(const std::function<void()>& action) {
+    g_assertions = 0;
+    AFX_ASSERT_HANDLER previous = AfxSetAssertHandler(CountAssertion);
+    action();
+    AfxSetAssertHandler(previous);
+    return g_assertions;
 }
 
 int main(int argc, char** argv) {
     ::testing::InitGoogleTest(&argc, argv);
+    AfxSetAssertHandler(FailTheRunningTest);
     return RUN_ALL_TESTS();
 }

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <afxwin.h>
+#include "TestFiles.h"
 #include <functional>
 #include <string>
 #include <vector>
@@ -47,7 +48,6 @@ private:
 };
 
 std::string ReadFileBytes(const wchar_t* path);
-bool WriteFileBytes(const wchar_t* path, const std::string& bytes);
 // Writes text as UTF-16 little-endian with a byte-order mark.
 bool WriteUtf16File(const wchar_t* path, const std::wstring& text, bool withBom = true);
 bool FileExists(const wchar_t* path);
@@ -76,9 +76,16 @@ private:
     HGDIOBJ m_old = NULL;
 };
 
+// How many ASSERTs of the layer or the library failed while the action ran; they
+// do not fail the test then (elsewhere every failed ASSERT does).
+int CountAssertions(const std::function<void()>& action);
+
 // The live GDI objects of the process. GetGuiResources returns 0 under Wine, but
 // GetObjectType accepts a handle whose high word is zero as any generation.
 int LiveGdiObjects();
-// A 24-bit bottom-up ".bmp" file of width x height whose pixel (x, y), counted from
-// the top, is colour(x, y).
-std::string Bmp24File(int width, int height, const std::function<COLORREF(int x, int y)>& colour);
+// A screen-compatible bitmap whose pixel (x, y) is colour(x, y); the caller deletes it.
+HBITMAP PatternBitmap(int width, int height, const std::function<COLORREF(int x, int y)>& colour);
+// One pixel of a bitmap that is selected nowhere.
+COLORREF BitmapPixel(HBITMAP bitmap, int x, int y);
+// A 16 x 16 icon of one colour, every pixel opaque; the caller destroys it.
+HICON SolidIcon(COLORREF colour);

@@ -269,20 +269,9 @@ TEST_F(PopupFixture, PaintsFrameSelectionSeparatorAndCheckBox) {
     popup.SetMaster(NULL);
 }
 
-// A screen-compatible bitmap whose pixel (x, y) is RGB(x * 20, y * 20, 0x55).
-HBITMAP CoordinateBitmap(int w, int h) {
-    HDC screen = GetDC(NULL);
-    HBITMAP bmp = CreateCompatibleBitmap(screen, w, h);
-    HDC dc = CreateCompatibleDC(screen);
-    HGDIOBJ old = SelectObject(dc, bmp);
-    for (int y = 0; y < h; ++y)
-        for (int x = 0; x < w; ++x) SetPixel(dc, x, y, RGB(x * 20, y * 20, 0x55));
-    SelectObject(dc, old);
-    DeleteDC(dc);
-    ReleaseDC(NULL, screen);
-    return bmp;
-}
+// Each pixel tells where it came from.
 COLORREF Coordinate(int x, int y) { return RGB(x * 20, y * 20, 0x55); }
+HBITMAP CoordinateBitmap(int w, int h) { return PatternBitmap(w, h, Coordinate); }
 
 TEST_F(PopupFixture, BitmapsTileTheBodyTheSelectionAndTheCheckBox) {
     CBitmap foreground, background;
@@ -311,29 +300,6 @@ TEST_F(PopupFixture, BitmapsTileTheBodyTheSelectionAndTheCheckBox) {
     const int mid = two.top + two.Height() / 2;
     EXPECT_EQ(Coordinate(1, 1), s.At(8, mid - 1));
     EXPECT_EQ(Coordinate(4, 4), s.At(11, mid + 2));
-}
-
-// A 16 x 16 icon of one colour.
-HICON SolidIcon(COLORREF colour) {
-    HDC screen = GetDC(NULL);
-    HBITMAP image = CreateCompatibleBitmap(screen, 16, 16);
-    HBITMAP mask = CreateBitmap(16, 16, 1, 1, NULL);
-    HDC dc = CreateCompatibleDC(screen);
-    HGDIOBJ old = SelectObject(dc, image);
-    RECT all = {0, 0, 16, 16};
-    HBRUSH brush = CreateSolidBrush(colour);
-    FillRect(dc, &all, brush);
-    SelectObject(dc, mask);
-    PatBlt(dc, 0, 0, 16, 16, BLACKNESS);  // every pixel opaque
-    SelectObject(dc, old);
-    DeleteObject(brush);
-    DeleteDC(dc);
-    ReleaseDC(NULL, screen);
-    ICONINFO info = {TRUE, 0, 0, mask, image};
-    HICON icon = CreateIconIndirect(&info);
-    DeleteObject(image);
-    DeleteObject(mask);
-    return icon;
 }
 
 TEST_F(PopupFixture, CommandIconsShowBesideUncheckedItems) {

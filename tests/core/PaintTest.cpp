@@ -10,16 +10,7 @@ namespace {
 // A screen-compatible bitmap whose pixel (x, y) has red x and green y, so that
 // every destination pixel tells which source pixel it came from.
 HBITMAP CoordinateBitmap(int w, int h) {
-    HDC screen = GetDC(NULL);
-    HBITMAP bmp = CreateCompatibleBitmap(screen, w, h);
-    HDC dc = CreateCompatibleDC(screen);
-    HGDIOBJ old = SelectObject(dc, bmp);
-    for (int y = 0; y < h; ++y)
-        for (int x = 0; x < w; ++x) SetPixel(dc, x, y, RGB(x, y, 0x55));
-    SelectObject(dc, old);
-    DeleteDC(dc);
-    ReleaseDC(NULL, screen);
-    return bmp;
+    return PatternBitmap(w, h, [](int x, int y) { return RGB(x, y, 0x55); });
 }
 
 // The nine-part stretch done the long way: one copy per stretched column and row.

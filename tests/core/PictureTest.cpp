@@ -11,15 +11,6 @@ std::string SolidBmp(int width, int height, BYTE r, BYTE g, BYTE b) {
     return Bmp24File(width, height, [=](int, int) { return RGB(r, g, b); });
 }
 
-COLORREF PixelOf(HBITMAP bitmap, int x, int y) {
-    HDC dc = CreateCompatibleDC(NULL);
-    HGDIOBJ old = SelectObject(dc, bitmap);
-    COLORREF c = GetPixel(dc, x, y);
-    SelectObject(dc, old);
-    DeleteDC(dc);
-    return c;
-}
-
 CString DataFile(const wchar_t* name) { return CString(ORVALE_TEST_DATA) + L"/pictures/" + name; }
 
 }  // namespace
@@ -88,7 +79,7 @@ TEST(Picture, FormatsAndDepthConversion) {
         DIBSECTION section;
         EXPECT_EQ((int)sizeof section, GetObjectW(dib, sizeof section, &section)) << "a DIB section";
         EXPECT_EQ(CSize(f.width, f.height), GlobalHelper::GetBitmapSize(dib));
-        COLORREF c = PixelOf(dib, 1, 1);
+        COLORREF c = BitmapPixel(dib, 1, 1);
         EXPECT_NEAR(GetRValue(f.colour), GetRValue(c), 8) << f.path.GetString();
         EXPECT_NEAR(GetGValue(f.colour), GetGValue(c), 8) << f.path.GetString();
         EXPECT_NEAR(GetBValue(f.colour), GetBValue(c), 8) << f.path.GetString();
@@ -97,7 +88,7 @@ TEST(Picture, FormatsAndDepthConversion) {
     HBITMAP ddb = GlobalHelper::LoadBitmapPic(bmp);
     ASSERT_NE(nullptr, ddb);
     EXPECT_EQ(CSize(5, 3), GlobalHelper::GetBitmapSize(ddb));
-    EXPECT_EQ(RGB(0, 255, 0), PixelOf(ddb, 4, 2));
+    EXPECT_EQ(RGB(0, 255, 0), BitmapPixel(ddb, 4, 2));
     DeleteObject(ddb);
     EXPECT_EQ(CSize(0, 0), GlobalHelper::GetBitmapSize(NULL));
 }

@@ -4,6 +4,7 @@
 #include <ZuButton.h>
 #include <gtest/gtest.h>
 #include "AppFolder.h"
+#include "ControlParent.h"
 #include "TestSupport.h"
 #include <algorithm>
 #include <functional>
@@ -20,21 +21,6 @@ const int kCtrlId = 1234;
 COLORREF SkinPixel(int x, int y) {
     return RGB(x * 4, y * 2, 0x40);
 }
-
-// The dialog stand-in: records what its children tell it and optionally answers
-// the font query.
-class ParentWnd : public CWnd {
-public:
-    std::vector<MSG> commands;
-    CFont* fontAnswer = nullptr;
-
-protected:
-    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override {
-        if (message == WM_COMMAND) commands.push_back(MSG{m_hWnd, message, wParam, lParam, 0, {0, 0}});
-        if (message == WM_GETFONTEX) return (LRESULT)fontAnswer;
-        return CWnd::WindowProc(message, wParam, lParam);
-    }
-};
 
 // Records what it is sent.
 class SinkWnd : public CWnd {
@@ -108,7 +94,7 @@ protected:
     }
     ScratchDir m_dir;
     CString m_skin;
-    ParentWnd m_parent;
+    ControlParent m_parent;
 };
 
 }  // namespace

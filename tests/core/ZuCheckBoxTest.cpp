@@ -3,6 +3,7 @@
 // GDI objects a box leaves behind.
 #include <ZuCheckBox.h>
 #include <gtest/gtest.h>
+#include "ControlParent.h"
 #include "TestSupport.h"
 #include <algorithm>
 #include <functional>
@@ -46,18 +47,6 @@ HICON MakeBoxIcon(COLORREF colour) {
     return CreateIconIndirect(&info);
 }
 
-class ParentWnd : public CWnd {
-public:
-    std::vector<WPARAM> commands;
-    CFont* fontAnswer = nullptr;
-
-protected:
-    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override {
-        if (message == WM_COMMAND) commands.push_back(wParam);
-        if (message == WM_GETFONTEX) return (LRESULT)fontAnswer;
-        return CWnd::WindowProc(message, wParam, lParam);
-    }
-};
 
 class CheckBoxFixture : public ::testing::Test {
 protected:
@@ -90,7 +79,7 @@ protected:
         MSG msg = {box.m_hWnd, message, key, 0, 0, {0, 0}};
         return box.PreTranslateMessage(&msg);
     }
-    ParentWnd m_parent;
+    ControlParent m_parent;
     CBitmap m_checked, m_unchecked;
 };
 
@@ -131,9 +120,10 @@ TEST_F(CheckBoxFixture, ClicksToggleOrAlwaysCheckAndNotifyOnRelease) {
     click(WM_LBUTTONDOWN);
     EXPECT_EQ(1, box.GetCheck()) << "radio style only checks";
     // The default processing also reports BN_DOUBLECLICKED for the double click.
-    int clicks = (int)std::count(m_parent.commands.begin(), m_parent.commands.end(), MAKEWPARAM(kCtrlId, BN_CLICKED));
+    int clicks = (int)std::count_if(m_parent.commands.begin(), m_parent.commands.end(),
+                                    [](const MSG& m) { return m.wParam == MAKEWPARAM(kCtrlId, BN_CLICKED); });
     EXPECT_GE(clicks, 3);
-    for (WPARAM w : m_parent.commands) EXPECT_EQ(kCtrlId, LOWORD(w));
+    for (const MSG& m : m_parent.commands) EXPECT_EQ(kCtrlId, LOWORD(m.wParam));
 }
 
 TEST_F(CheckBoxFixture, KeyboardTogglesSilentlyAndSwallowsOtherKeys) {

@@ -289,6 +289,35 @@ TEST_F(SkinDialogFixture, SkinnedButtonsShareOneDecodingThatNeverOutlivesItsSkin
     a.UnsubclassWindow();
 }
 
+TEST_F(SkinDialogFixture, BarsPrintTheirClientAreasWithTheirPainters) {
+    Bitmap(L"menubar.bmp", 60, 24, PixelColour);
+    UseSkin("[Menu]\nBgVSplitter=10\n");
+    Make();
+    m_dlg.SetMenuBar(0);
+    ZuTitleBar* title = m_dlg.GetTitleBar();
+    ZuSysMenu* strip = title->GetSysMenuWnd();
+    ZuMenuBar* menu = m_dlg.GetMenuBar();
+    struct Case {
+        const char* name;
+        CWnd* wnd;
+        std::function<void(CDC*, const CRect&)> paint;
+    } cases[] = {
+        {"title bar", title, [&](CDC* dc, const CRect& r) { title->DrawTitleBar(dc, r); }},
+        {"strip", strip, [&](CDC* dc, const CRect& r) { strip->DrawStrip(dc, r); }},
+        {"menu bar", menu, [&](CDC* dc, const CRect& r) { menu->DrawMenu(dc, r); }},
+    };
+    for (Case& c : cases) {
+        CRect client;
+        c.wnd->GetClientRect(&client);
+        ASSERT_FALSE(client.IsRectEmpty());
+        Surface printed(client.Width(), client.Height()), painted(client.Width(), client.Height());
+        c.wnd->SendMessage(WM_PRINTCLIENT, (WPARAM)printed.dc()->GetSafeHdc(), PRF_CLIENT);
+        c.paint(painted.dc(), client);
+        EXPECT_TRUE(printed.SameAs(painted)) << c.name;
+        EXPECT_LT(printed.Count(RGB(0xAB, 0xCD, 0xEF)), client.Width() * client.Height()) << c.name;
+    }
+}
+
 TEST_F(SkinDialogFixture, ButtonTextColoursFallBackToMainThenSystem) {
     m_dlg.section = L"Own";
     UseSkin("ButtonTextColor_Up=0x123456\n[Own]\nButtonTextColor_Down=0x000102\n");

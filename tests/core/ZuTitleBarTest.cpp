@@ -184,26 +184,6 @@ TEST_F(TitleBarFixture, CaptionFontTakesTheSkinKeysOverTheParentFont) {
     }
 }
 
-// A 16 x 16 icon of one colour.
-HICON SolidIcon(COLORREF colour) {
-    Surface image(16, 16, colour);
-    BYTE maskBits[32] = {};  // all opaque
-    HBITMAP mask = CreateBitmap(16, 16, 1, 1, maskBits);
-    HBITMAP colourBitmap = CreateCompatibleBitmap(image.dc()->GetSafeHdc(), 16, 16);
-    {
-        CDC dc;
-        dc.CreateCompatibleDC(NULL);
-        HGDIOBJ old = SelectObject(dc, colourBitmap);
-        dc.FillSolidRect(0, 0, 16, 16, colour);
-        SelectObject(dc, old);
-    }
-    ICONINFO info = {TRUE, 0, 0, mask, colourBitmap};
-    HICON icon = CreateIconIndirect(&info);
-    DeleteObject(mask);
-    DeleteObject(colourBitmap);
-    return icon;
-}
-
 TEST_F(TitleBarFixture, IconIsDrawnOverTheCaptionUnlessSwitchedOff) {
     Bitmap(L"TitleBar.bmp", 60, 21, [](int, int) { return RGB(0, 0, 200); });
     UseSkin("[Caption]\nNoText=1\nIconOffset=4\nIconVOffset=1\n");
