@@ -11,21 +11,21 @@
 namespace {
 
 // The picture data: a resource of the host's executable, or the whole file.
-// False when it is not there (which the caller reports as success without a
-// picture).
-bool ReadPictureData(const wchar_t* type, const wchar_t* name, std::string& data) {
+// NotOpened when it is not there (which the caller reports as success without a
+// picture); Failed when it is there but cannot be read, or is too large.
+FileRead ReadPictureData(const wchar_t* type, const wchar_t* name, std::string& data) {
     if (type) {
         HMODULE host = GetModuleHandleW(NULL);
         HRSRC res = FindResourceW(host, name, type);
-        if (!res) return false;
+        if (!res) return FileRead::NotOpened;
         HGLOBAL loaded = LoadResource(host, res);
         const void* bytes = loaded ? LockResource(loaded) : NULL;
         DWORD size = SizeofResource(host, res);
-        if (!bytes) return false;
+        if (!bytes) return FileRead::Failed;
         data.assign(static_cast<const char*>(bytes), size);
-        return true;
+        return FileRead::Ok;
     }
-    return ReadWholeFile(name, data, 0x3FFFFFFF) == FileRead::Ok;
+    return ReadWholeFile(name, data, 0x3FFFFFFF);
 }
 
 // A ".bmp" whose headers the file backs: the platform's decoders read past the end
@@ -167,7 +167,9 @@ HRESULT GlobalHelper::LoadPicture(const wchar_t* resourceType, const wchar_t* na
     if (!name || !picture) return E_INVALIDARG;
     *picture = NULL;
     std::string data;
-    if (!ReadPictureData(resourceType, name, data)) return S_OK;
+    FileRead read = ReadPictureData(resourceType, name, data);
+    if (read == FileRead::NotOpened) return S_OK;
+    if (read != FileRead::Ok) return E_FAIL;
     IPicture* loaded = NULL;
     if (FAILED(PictureFromData(data, &loaded))) return E_FAIL;
     if (bitsPerPixel < 1) {
@@ -191,7 +193,7 @@ HBITMAP GlobalHelper::LoadPictureEx(const wchar_t* path) {
 HBITMAP GlobalHelper::LoadBitmapPic(const wchar_t* path) {
     if (!path || !*path) return NULL;
     std::string data;
-    if (!ReadPictureData(NULL, path, data) || !IsPlausibleBmp(data)) return NULL;
+    if (ReadPictureData(NULL, path, data) != FileRead::Ok || !IsPlausibleBmp(data)) return NULL;
     // The common case, an uncompressed file with a BITMAPINFOHEADER, is made into a
     // screen-compatible bitmap straight from the bytes already read, as the system's
     // loader would; the other layouts go to the system's loader.
