@@ -160,15 +160,7 @@ ORVALE_API void __cdecl WriteLog(const wchar_t* format, ...);
 // straight after the failing call; the last-error code is left as it was.
 ORVALE_API void WriteLogEvent(const char* module, int line, const wchar_t* message);
 
-// The file name of a source path (what follows its last "\" or "/"), so that the
-// log names a reporting site the same way whatever folder the build ran in.
-inline const char* ZuLogModuleName(const char* path) {
-    const char* name = path;
-    for (const char* p = path; *p; ++p)
-        if (*p == '\\' || *p == '/') name = p + 1;
-    return name;
-}
-
-// Writes an event naming the calling source file (for example "GlobalHelper.cpp")
-// and line.
-#define ZU_LOG_EVENT(message) WriteLogEvent(ZuLogModuleName(__FILE__), __LINE__, (message))
+// Writes an event naming the calling source file by its path as the build recorded
+// it, and the line. The library's build records its sources relative to the
+// project folder (for example "source/GlobalHelper.cpp"), whatever folder it ran in.
+#define ZU_LOG_EVENT(message) WriteLogEvent(__FILE__, __LINE__, (message))
