@@ -142,7 +142,9 @@ public:
     // transparent colour (0x00BBGGRR), row by row from the top. maxWidth and
     // maxHeight (-1: no limit) limit the area read. Null for files shorter than 55
     // bytes, without "BM", unreadable, or whose header's pixel offset, size and bit
-    // count do not fit the file. The caller owns the region.
+    // count do not fit the file; also for top-down files and bit counts outside 24 to
+    // 32, whose rows cannot be read as bottom-up 24-bit pixels. The caller owns the
+    // region.
     static HRGN CreateRGNFromFile(const wchar_t* path, COLORREF transparent, int unused1, int unused2,
                                   int maxWidth, int maxHeight);
 };

@@ -6,7 +6,8 @@
 
 class ORVALE_API ZuMemDC : public CDC {
 public:
-    // Draw with the target's coordinates; a printer target is drawn on directly.
+    // Draw with the target's coordinates; a target that is printing (IsPrinting) is
+    // drawn on directly.
     explicit ZuMemDC(CDC* pDC);
     virtual ~ZuMemDC();
 

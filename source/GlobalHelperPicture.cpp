@@ -196,7 +196,9 @@ HBITMAP GlobalHelper::LoadBitmapPic(const wchar_t* path) {
     if (ReadPictureData(NULL, path, data) != FileRead::Ok || !IsPlausibleBmp(data)) return NULL;
     // The common case, an uncompressed file with a BITMAPINFOHEADER, is made into a
     // screen-compatible bitmap straight from the bytes already read, as the system's
-    // loader would; the other layouts go to the system's loader.
+    // loader would, so the file is read once; the other layouts (core headers,
+    // compressed or bit-field files) go to the system's loader, which reads the file
+    // a second time after the check above.
     if (ReadLe32(data, 14) == sizeof(BITMAPINFOHEADER) && ReadLe32(data, 30) == BI_RGB) {
         const BITMAPINFO* info = reinterpret_cast<const BITMAPINFO*>(data.data() + 14);
         const void* bits = data.data() + ReadLe32(data, 10);

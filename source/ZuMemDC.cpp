@@ -3,7 +3,7 @@
 
 ZuMemDC::ZuMemDC(CDC* pDC) : m_oldBitmap(NULL), m_pDC(pDC), m_bMemDC(FALSE), m_hOldBitmap(NULL) {
     if (!pDC) return;
-    m_bMemDC = pDC->GetDeviceCaps(TECHNOLOGY) != DT_RASPRINTER;
+    m_bMemDC = !pDC->IsPrinting();
     if (!m_bMemDC) {
         // Printing: share the target's handles.
         m_hDC = pDC->m_hDC;
