@@ -70,6 +70,11 @@ bool IsPlainLanguageName(const CString& name) {
     return name.FindOneOf(L"\\/:") < 0 && name.Find(L"..") < 0;
 }
 
+bool IsExistingFile(const CString& path) {
+    DWORD attributes = GetFileAttributesW(path);
+    return attributes != INVALID_FILE_ATTRIBUTES && !(attributes & FILE_ATTRIBUTE_DIRECTORY);
+}
+
 // The whole file as 16-bit units; a dangling odd byte is dropped.
 bool ReadFileUnits(const CString& path, std::vector<wchar_t>& units) {
     units.clear();
@@ -286,8 +291,10 @@ void ZuLanguage::LoadLanguage(const CString& language, bool fallBackToEnglish) {
     if (ParseLanguageFile(language) || !fallBackToEnglish) return;
     // One attempt only: a missing English file must not lead back here.
     LoadLanguage(kFallbackLanguage, false);
-    // So that the next start does not ask for the missing language again.
-    g_pref.PutString(L"language", m_strCurLanguage);
+    // So that the next start does not ask for the missing language again; a file
+    // that is there but was not read (too large) keeps the user's choice.
+    if (!IsPlainLanguageName(language) || !IsExistingFile(LanguageFilePath(language)))
+        g_pref.PutString(L"language", m_strCurLanguage);
 }
 
 void ZuLanguage::ClearTables() {

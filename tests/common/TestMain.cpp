@@ -96,6 +96,16 @@ bool WriteUtf16File(const wchar_t* path, const std::wstring& text, bool withBom)
 
 bool FileExists(const wchar_t* path) { return GetFileAttributesW(path) != INVALID_FILE_ATTRIBUTES; }
 
+bool CreateFileOfSize(const wchar_t* path, long long size) {
+    HANDLE h = CreateFileW(path, GENERIC_WRITE, 0, NULL, CREATE_ALWAYS, 0, NULL);
+    if (h == INVALID_HANDLE_VALUE) return false;
+    LARGE_INTEGER end;
+    end.QuadPart = size;
+    BOOL sized = SetFilePointerEx(h, end, NULL, FILE_BEGIN) && SetEndOfFile(h);
+    CloseHandle(h);
+    return sized != FALSE;
+}
+
 Surface::Surface(int width, int height, COLORREF fill) : m_w(width), m_h(height) {
     BITMAPINFO bi = {};
     bi.bmiHeader.biSize = sizeof bi.bmiHeader;

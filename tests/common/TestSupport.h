@@ -51,6 +51,9 @@ bool WriteFileBytes(const wchar_t* path, const std::string& bytes);
 // Writes text as UTF-16 little-endian with a byte-order mark.
 bool WriteUtf16File(const wchar_t* path, const std::wstring& text, bool withBom = true);
 bool FileExists(const wchar_t* path);
+// A file of the given size whose bytes are never written (sparse where the file
+// system can), for limits on file sizes.
+bool CreateFileOfSize(const wchar_t* path, long long size);
 // A 32-bit top-down memory surface to paint on and read back, filled with one colour
 // to start (by default a marker colour no painter uses).
 class Surface {

@@ -35,13 +35,7 @@ TEST(Picture, LoadPictureResults) {
     {
         // A file that opens but is too large to read is a failure (a sparse file here).
         CString huge = dir.File(L"huge.bmp");
-        HANDLE h = CreateFileW(huge, GENERIC_WRITE, 0, NULL, CREATE_ALWAYS, 0, NULL);
-        ASSERT_NE(INVALID_HANDLE_VALUE, h);
-        LARGE_INTEGER size;
-        size.QuadPart = 0x40000000;
-        BOOL sized = SetFilePointerEx(h, size, NULL, FILE_BEGIN) && SetEndOfFile(h);
-        CloseHandle(h);
-        ASSERT_TRUE(sized);
+        ASSERT_TRUE(CreateFileOfSize(huge, 0x40000000));
         picture = reinterpret_cast<IPicture*>(1);
         EXPECT_EQ(E_FAIL, GlobalHelper::LoadPicture(NULL, huge, 0, &picture));
         EXPECT_EQ(nullptr, picture);
