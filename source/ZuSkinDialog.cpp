@@ -32,6 +32,8 @@ CRect PlacementRect(CWnd* wnd) {
     return rect;
 }
 
+// Intended: a static control is also known by its window class, so that the labels
+// of a dialog template drag the window although the host wraps none in a CStatic.
 bool IsStaticControl(CWnd* wnd) {
     if (wnd->IsKindOf(RUNTIME_CLASS(CStatic))) return true;
     wchar_t name[16] = {};
@@ -201,6 +203,8 @@ int ZuSkinDialog::LoadSkin(const wchar_t* skinFolder) {
     return result;
 }
 
+// The skin's background, else the host's bitmap from SetBackground: a bitmap the
+// host hands over is shown rather than kept unused.
 HBITMAP ZuSkinDialog::BackgroundBitmap() const {
     if (m_hBitmap) return m_hBitmap;
     return m_pBgResBitmap ? (HBITMAP)m_pBgResBitmap->GetSafeHandle() : NULL;

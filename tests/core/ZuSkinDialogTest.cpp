@@ -189,6 +189,19 @@ TEST_F(SkinDialogFixture, BackgroundFollowsBgModeAndTheFillColour) {
     }
 }
 
+TEST_F(SkinDialogFixture, HostBackgroundIsPaintedWhenTheSkinHasNone) {
+    UseSkin("BgMode=2\n");
+    Make();
+    m_dlg.SetBackground(4200);  // 40 x 18 of RGB(10, 200, 30) in the test host
+    Surface s(400, 300, RGB(1, 2, 3));
+    EXPECT_TRUE(m_dlg.SendMessage(WM_ERASEBKGND, (WPARAM)s.dc()->GetSafeHdc()));
+    EXPECT_EQ(RGB(10, 200, 30), s.Pixel(200, 150));
+    Bitmap(L"bg.bmp", 30, 30, PixelColour);
+    UseSkin("Background=bg.bmp\nBgMode=2\n");
+    m_dlg.SendMessage(WM_ERASEBKGND, (WPARAM)s.dc()->GetSafeHdc());
+    EXPECT_EQ(PixelColour(13, 4), s.Pixel(13, 4)) << "the skin's background wins";
+}
+
 TEST_F(SkinDialogFixture, MainWindowPaintsOnlyItsThreeFrameStrips) {
     UseSkin("LeftMargin=3\nRightMargin=5\nBottomMargin=6\nBorderWidth=1\nFillBgColor=1\nBgColor=0x00336699\n");
     Make();
