@@ -53,6 +53,7 @@ BEGIN_MESSAGE_MAP(ZuSkinDialog, CDialog)
     ON_WM_LBUTTONDOWN()
     ON_WM_LBUTTONUP()
     ON_WM_MOUSEMOVE()
+    ON_WM_SETCURSOR()
     ON_WM_SIZE()
     ON_WM_SETTINGCHANGE()
     ON_WM_SYSCOMMAND()
@@ -198,7 +199,6 @@ int ZuSkinDialog::LoadSkin(const wchar_t* skinFolder) {
         LRESULT icon = SendMessage(WM_GETICON, ICON_SMALL, 0);
         m_pTitleBar->SendMessage(WM_SETICON, ICON_SMALL, icon);
     }
-    if (m_dcBackground.GetSafeHdc()) RebuildBackgroundBuffer();
     PlaceChildren();
     return result;
 }
@@ -696,6 +696,21 @@ void ZuSkinDialog::OnMouseMove(UINT nFlags, CPoint point) {
     if (!(nFlags & MK_LBUTTON)) UpdateButtonTip(point);
     if (GetEnableSizing()) UpdateSizingCursor(point);
     CDialog::OnMouseMove(nFlags, point);
+}
+
+// Over the grip the sizing cursor stays: the system would set the class cursor
+// before each mouse move, and the cursor would flicker back to the arrow.
+BOOL ZuSkinDialog::OnSetCursor(CWnd* pWnd, UINT nHitTest, UINT message) {
+    if (pWnd == this && nHitTest == HTCLIENT && GetEnableSizing()) {
+        CPoint point;
+        ::GetCursorPos(&point);
+        ScreenToClient(&point);
+        if (IsInSizeBorder(point)) {
+            ::SetCursor(::LoadCursorW(NULL, IDC_SIZENWSE));
+            return TRUE;
+        }
+    }
+    return CDialog::OnSetCursor(pWnd, nHitTest, message);
 }
 
 void ZuSkinDialog::UpdateSizingCursor(CPoint point) {

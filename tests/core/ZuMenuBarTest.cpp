@@ -390,6 +390,25 @@ TEST_F(MenuBarFixture, PressOnAnEmptyPartDragsTheDialog) {
     EXPECT_FALSE(bar.m_bDragging);
 }
 
+TEST_F(MenuBarFixture, DraggingADialogInsideAnotherWindowKeepsItUnderTheMouse) {
+    CWnd outer;
+    ASSERT_TRUE(outer.CreateEx(0, AfxRegisterWndClass(0), L"outer", WS_POPUP | WS_VISIBLE, 10, 10, 600, 400, NULL, NULL));
+    host.ModifyStyle(WS_POPUP, WS_CHILD);
+    host.SetParent(&outer);
+    host.MoveWindow(30, 40, 400, 200);
+    CRect before;
+    host.GetWindowRect(&before);
+    Press(CPoint(300, 10));
+    Move(CPoint(310, 15));
+    Release(CPoint(310, 15));
+    CRect after;
+    host.GetWindowRect(&after);
+    EXPECT_EQ(before.TopLeft() + CSize(10, 5), after.TopLeft());
+    host.SetParent(NULL);
+    host.ModifyStyle(WS_CHILD, WS_POPUP);
+    outer.DestroyWindow();
+}
+
 TEST_F(MenuBarFixture, HotItemIsFramedOrFilledByDisplayMode) {
     CRect client(0, 0, 400, 24);
     bar.m_nHotItem = 1;

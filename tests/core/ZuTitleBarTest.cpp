@@ -365,6 +365,28 @@ TEST_F(TitleBarFixture, DraggingMovesTheParentAndReportsTheDirection) {
     EXPECT_EQ(2u, m_parent.Of(WM_MOVING).size()) << "no drag after the release";
 }
 
+TEST_F(TitleBarFixture, DraggingAChildWindowKeepsItUnderTheMouse) {
+    StripBitmap();
+    UseSkin("");
+    Make();
+    CWnd outer;
+    ASSERT_TRUE(outer.CreateEx(0, NULL, L"outer", WS_POPUP | WS_VISIBLE, 50, 50, 600, 400, NULL, NULL));
+    m_parent.ModifyStyle(WS_POPUP, WS_CHILD);
+    m_parent.SetParent(&outer);
+    m_parent.MoveWindow(30, 40, 300, 120);
+    CRect before;
+    m_parent.GetWindowRect(&before);
+    m_bar.SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(50, 10));
+    m_bar.SendMessage(WM_MOUSEMOVE, MK_LBUTTON, MAKELPARAM(60, 15));
+    m_bar.SendMessage(WM_LBUTTONUP, 0, MAKELPARAM(60, 15));
+    CRect after;
+    m_parent.GetWindowRect(&after);
+    EXPECT_EQ(before.TopLeft() + CSize(10, 5), after.TopLeft());
+    m_parent.SetParent(NULL);
+    m_parent.ModifyStyle(WS_CHILD, WS_POPUP);
+    outer.DestroyWindow();
+}
+
 // --- the button strip ---
 
 TEST_F(TitleBarFixture, StripRectanglesFollowTheBitmapAndDeleteShiftsTheRest) {
