@@ -41,6 +41,25 @@ void TempFolderScope::PointAt(const wchar_t* folder) {
     for (const wchar_t* name : kTempVariables) SetEnvironmentVariableW(name, folder);
 }
 
+InsideOuterWindow::InsideOuterWindow(CWnd& inner, const CRect& placement) : m_inner(inner) {
+    m_outer.CreateEx(0, AfxRegisterWndClass(0), L"outer", WS_POPUP | WS_VISIBLE, 10, 10, 700, 500, NULL, NULL);
+    m_inner.ModifyStyle(WS_POPUP, WS_CHILD);
+    m_inner.SetParent(&m_outer);
+    m_inner.MoveWindow(&placement);
+}
+
+InsideOuterWindow::~InsideOuterWindow() {
+    m_inner.SetParent(NULL);
+    m_inner.ModifyStyle(WS_CHILD, WS_POPUP);
+    m_outer.DestroyWindow();
+}
+
+CPoint ScreenTopLeft(CWnd& wnd) {
+    CRect rect;
+    wnd.GetWindowRect(&rect);
+    return rect.TopLeft();
+}
+
 ScratchDir::ScratchDir() {
     wchar_t tmp[MAX_PATH];
     GetTempPathW(MAX_PATH, tmp);

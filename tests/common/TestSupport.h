@@ -33,6 +33,21 @@ private:
     bool m_hadSaved[2] = {false, false};
 };
 
+// Makes a top-level window a child of a fresh outer window, placed at the given
+// client rectangle of it, for the object's lifetime; top-level again at the end.
+class InsideOuterWindow {
+public:
+    InsideOuterWindow(CWnd& inner, const CRect& placement);
+    ~InsideOuterWindow();
+
+private:
+    CWnd& m_inner;
+    CWnd m_outer;
+};
+
+// The window's top-left corner in screen coordinates.
+CPoint ScreenTopLeft(CWnd& wnd);
+
 // A fresh folder under the temporary folder, removed with its contents at the end.
 class ScratchDir {
 public:

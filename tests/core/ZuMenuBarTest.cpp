@@ -415,22 +415,12 @@ TEST_F(MenuBarFixture, PressOnAnEmptyPartDragsTheDialog) {
 }
 
 TEST_F(MenuBarFixture, DraggingADialogInsideAnotherWindowKeepsItUnderTheMouse) {
-    CWnd outer;
-    ASSERT_TRUE(outer.CreateEx(0, AfxRegisterWndClass(0), L"outer", WS_POPUP | WS_VISIBLE, 10, 10, 600, 400, NULL, NULL));
-    host.ModifyStyle(WS_POPUP, WS_CHILD);
-    host.SetParent(&outer);
-    host.MoveWindow(30, 40, 400, 200);
-    CRect before;
-    host.GetWindowRect(&before);
+    InsideOuterWindow inside(host, CRect(30, 40, 430, 240));
+    CPoint before = ScreenTopLeft(host);
     Press(CPoint(300, 10));
     Move(CPoint(310, 15));
     Release(CPoint(310, 15));
-    CRect after;
-    host.GetWindowRect(&after);
-    EXPECT_EQ(before.TopLeft() + CSize(10, 5), after.TopLeft());
-    host.SetParent(NULL);
-    host.ModifyStyle(WS_CHILD, WS_POPUP);
-    outer.DestroyWindow();
+    EXPECT_EQ(before + CSize(10, 5), ScreenTopLeft(host));
 }
 
 TEST_F(MenuBarFixture, HotItemIsFramedOrFilledByDisplayMode) {

@@ -369,22 +369,12 @@ TEST_F(TitleBarFixture, DraggingAChildWindowKeepsItUnderTheMouse) {
     StripBitmap();
     UseSkin("");
     Make();
-    CWnd outer;
-    ASSERT_TRUE(outer.CreateEx(0, NULL, L"outer", WS_POPUP | WS_VISIBLE, 50, 50, 600, 400, NULL, NULL));
-    m_parent.ModifyStyle(WS_POPUP, WS_CHILD);
-    m_parent.SetParent(&outer);
-    m_parent.MoveWindow(30, 40, 300, 120);
-    CRect before;
-    m_parent.GetWindowRect(&before);
+    InsideOuterWindow inside(m_parent, CRect(30, 40, 330, 160));
+    CPoint before = ScreenTopLeft(m_parent);
     m_bar.SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(50, 10));
     m_bar.SendMessage(WM_MOUSEMOVE, MK_LBUTTON, MAKELPARAM(60, 15));
     m_bar.SendMessage(WM_LBUTTONUP, 0, MAKELPARAM(60, 15));
-    CRect after;
-    m_parent.GetWindowRect(&after);
-    EXPECT_EQ(before.TopLeft() + CSize(10, 5), after.TopLeft());
-    m_parent.SetParent(NULL);
-    m_parent.ModifyStyle(WS_CHILD, WS_POPUP);
-    outer.DestroyWindow();
+    EXPECT_EQ(before + CSize(10, 5), ScreenTopLeft(m_parent));
 }
 
 // --- the button strip ---
