@@ -156,7 +156,9 @@ public:
     // transparent colour (0x00BBGGRR), row by row from the top. maxWidth and
     // maxHeight (-1: no limit) limit the area read. Null for files shorter than 55
     // bytes, without "BM", unreadable, or whose header's pixel offset, size and bit
-    // count do not fit the file. The caller owns the region.
+    // count do not fit the file; also for top-down files and bit counts outside 24 to
+    // 32, whose rows cannot be read as bottom-up 24-bit pixels. The caller owns the
+    // region.
     static HRGN CreateRGNFromFile(const wchar_t* path, COLORREF transparent, int unused1, int unused2,
                                   int maxWidth, int maxHeight);
 };
@@ -174,15 +176,7 @@ ORVALE_API void __cdecl WriteLog(const wchar_t* format, ...);
 // straight after the failing call; the last-error code is left as it was.
 ORVALE_API void WriteLogEvent(const char* module, int line, const wchar_t* message);
 
-// The file name of a source path (what follows its last "\" or "/"), so that the
-// log names a reporting site the same way whatever folder the build ran in.
-inline const char* ZuLogModuleName(const char* path) {
-    const char* name = path;
-    for (const char* p = path; *p; ++p)
-        if (*p == '\\' || *p == '/') name = p + 1;
-    return name;
-}
-
-// Writes an event naming the calling source file (for example "GlobalHelper.cpp")
-// and line.
-#define ZU_LOG_EVENT(message) WriteLogEvent(ZuLogModuleName(__FILE__), __LINE__, (message))
+// Writes an event naming the calling source file by its path as the build recorded
+// it, and the line. The library's build records its sources relative to the
+// project folder (for example "source/GlobalHelper.cpp"), whatever folder it ran in.
+#define ZU_LOG_EVENT(message) WriteLogEvent(__FILE__, __LINE__, (message))

@@ -6,7 +6,8 @@
 
 class ORVALE_API ZuMemDC : public CDC {
 public:
-    // Draw with the target's coordinates; a printer target is drawn on directly.
+    // Draw with the target's coordinates; a target that is printing (IsPrinting) is
+    // drawn on directly.
     explicit ZuMemDC(CDC* pDC);
     // A surface of its own, cx x cy from (0, 0), compatible with pCompatible (the
     // screen when null) and copied nowhere: a buffer kept between paints, or one the

@@ -12,21 +12,21 @@
 namespace {
 
 // The picture data: a resource of the host's executable, or the whole file.
-// False when it is not there (which the caller reports as success without a
-// picture).
-bool ReadPictureData(const wchar_t* type, const wchar_t* name, std::string& data) {
+// NotOpened when it is not there (which the caller reports as success without a
+// picture); Failed when it is there but cannot be read, or is too large.
+FileRead ReadPictureData(const wchar_t* type, const wchar_t* name, std::string& data) {
     if (type) {
         HMODULE host = GetModuleHandleW(NULL);
         HRSRC res = FindResourceW(host, name, type);
-        if (!res) return false;
+        if (!res) return FileRead::NotOpened;
         HGLOBAL loaded = LoadResource(host, res);
         const void* bytes = loaded ? LockResource(loaded) : NULL;
         DWORD size = SizeofResource(host, res);
-        if (!bytes) return false;
+        if (!bytes) return FileRead::Failed;
         data.assign(static_cast<const char*>(bytes), size);
-        return true;
+        return FileRead::Ok;
     }
-    return ReadWholeFile(name, data, 0x3FFFFFFF) == FileRead::Ok;
+    return ReadWholeFile(name, data, 0x3FFFFFFF);
 }
 
 // Only data whose structure holds reaches the platform's decoders, which fault on
@@ -111,7 +111,9 @@ HRESULT GlobalHelper::LoadPicture(const wchar_t* resourceType, const wchar_t* na
     if (!name || !picture) return E_INVALIDARG;
     *picture = NULL;
     std::string data;
-    if (!ReadPictureData(resourceType, name, data)) return S_OK;
+    FileRead read = ReadPictureData(resourceType, name, data);
+    if (read == FileRead::NotOpened) return S_OK;
+    if (read != FileRead::Ok) return E_FAIL;
     IPicture* loaded = NULL;
     if (FAILED(PictureFromData(data, &loaded))) return E_FAIL;
     if (bitsPerPixel < 1) {
@@ -135,10 +137,12 @@ HBITMAP GlobalHelper::LoadPictureEx(const wchar_t* path) {
 HBITMAP GlobalHelper::LoadBitmapPic(const wchar_t* path) {
     if (!path || !*path) return NULL;
     std::string data;
-    if (!ReadPictureData(NULL, path, data) || !IsCheckedPicture(data, true)) return NULL;
+    if (ReadPictureData(NULL, path, data) != FileRead::Ok || !IsCheckedPicture(data, true)) return NULL;
     // The common case, an uncompressed file with a BITMAPINFOHEADER, is made into a
     // screen-compatible bitmap straight from the bytes already read, as the system's
-    // loader would; the other layouts go to the system's loader.
+    // loader would, so the file is read once; the other layouts (core headers,
+    // compressed or bit-field files) go to the system's loader, which reads the file
+    // a second time after the check above.
     if (ReadLe32(data, 14) == sizeof(BITMAPINFOHEADER) && ReadLe32(data, 30) == BI_RGB) {
         const BITMAPINFO* info = reinterpret_cast<const BITMAPINFO*>(data.data() + 14);
         const void* bits = data.data() + ReadLe32(data, 10);

@@ -186,6 +186,7 @@ void ZuButton::SetTextPosition(UINT x, UINT y) {
 }
 
 void ZuButton::SetTextFont(CFont* pFont) {
+    // A CFont that holds no font has no description to copy: it counts as NULL.
     if (!pFont || !pFont->GetSafeHandle()) {
         delete m_pFont;
         m_pFont = NULL;

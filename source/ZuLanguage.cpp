@@ -66,6 +66,11 @@ void CopyField(wchar_t (&field)[N], const wchar_t* text) {
 // The code goes into file names, so anything but a short code is taken as none.
 CString LangCodeOrNone(const CString& code) { return ContentPath::IsLangCode(code) ? code : CString(); }
 
+bool IsExistingFile(const CString& path) {
+    DWORD attributes = GetFileAttributesW(path);
+    return attributes != INVALID_FILE_ATTRIBUTES && !(attributes & FILE_ATTRIBUTE_DIRECTORY);
+}
+
 // Formats text with arg as its single "%s", when the text holds nothing but that
 // one conversion and "%%" pairs; FALSE (text untouched) for anything else, so a
 // translated text never reaches a printf-style formatter.
@@ -209,8 +214,10 @@ void ZuLanguage::LoadLanguage(const CString& language, bool fallBackToEnglish) {
     if (ParseLanguageFile(language) || !fallBackToEnglish) return;
     // One attempt only: a missing English file must not lead back here.
     LoadLanguage(kFallbackLanguage, false);
-    // So that the next start does not ask for the missing language again.
-    g_pref.PutString(L"language", m_strCurLanguage);
+    // So that the next start does not ask for the missing language again; a file
+    // that is there but was not read (too large) keeps the user's choice.
+    if (!IsPlainLanguageName(language) || !IsExistingFile(LanguageFilePath(language)))
+        g_pref.PutString(L"language", m_strCurLanguage);
 }
 
 void ZuLanguage::ClearTables() {

@@ -4,7 +4,7 @@
 ZuMemDC::ZuMemDC(CDC* pDC) : m_oldBitmap(NULL), m_pDC(pDC), m_bMemDC(FALSE), m_hOldBitmap(NULL) {
     ASSERT(pDC != NULL);
     if (!pDC) return;
-    m_bMemDC = pDC->GetDeviceCaps(TECHNOLOGY) != DT_RASPRINTER;
+    m_bMemDC = !pDC->IsPrinting();
     if (!m_bMemDC) {
         // Printing: share the target's handles.
         m_hDC = pDC->m_hDC;

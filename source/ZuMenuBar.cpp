@@ -83,7 +83,8 @@ void ZuMenuBar::PreSubclassWindow() {
 
 void ZuMenuBar::InitWnd() {
     if (!m_hWnd) return;
-    // The button type bits are replaced, not or-ed: a push button type would leak into owner draw.
+    // The button type bits are replaced, not or-ed: or-ed into a template control's
+    // type (a radio button or group box), 0xB would give 0xF, which is no owner draw.
     DWORD style = (DWORD)::GetWindowLongW(m_hWnd, GWL_STYLE);
     style = (style & ~(DWORD)(WS_BORDER | BS_TYPEMASK)) | BS_OWNERDRAW;
     ::SetWindowLongW(m_hWnd, GWL_STYLE, (LONG)style);
@@ -210,6 +211,11 @@ void ZuMenuBar::RecalcCalcItemWidth(int count, int height, int left, int top, in
 }
 
 void ZuMenuBar::PlaceItemsByText(int count, int height, int left, int top, int spacing) {
+    if (!m_barFont.m_hObject) {
+        // Sized before the first UpdateMenuData: the bar's font is built first.
+        CClientDC window(this);
+        CreateFontW(m_barFont, L"Menu", &window);
+    }
     CDC mem;
     VERIFY(mem.CreateCompatibleDC(NULL));
     CSelectGuard font(&mem, &m_barFont);
@@ -666,7 +672,8 @@ BOOL ZuMenuBar::PreTranslateMessage(MSG* pMsg) {
             break;
         }
         if (m_nFirstSysItem == 0) break;
-        // From a hovered window-command item the arrows go back among the menu items.
+        // From a hovered window-command item the arrows go back among the menu items
+        // (hot - 1 would be another window-command item, which the arrows never reach).
         if (m_nHotItem > m_nFirstSysItem) m_nHotItem = m_nFirstSysItem;
         if (--m_nHotItem < 0) m_nHotItem = m_nFirstSysItem - 1;
         Invalidate();

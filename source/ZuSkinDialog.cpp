@@ -34,6 +34,8 @@ CRect PlacementRect(CWnd* wnd) {
     return rect;
 }
 
+// Intended: a static control is also known by its window class, so that the labels
+// of a dialog template drag the window although the host wraps none in a CStatic.
 bool IsStaticControl(CWnd* wnd) {
     if (wnd->IsKindOf(RUNTIME_CLASS(CStatic))) return true;
     wchar_t name[16] = {};
@@ -53,6 +55,7 @@ BEGIN_MESSAGE_MAP(ZuSkinDialog, CDialog)
     ON_WM_LBUTTONDOWN()
     ON_WM_LBUTTONUP()
     ON_WM_MOUSEMOVE()
+    ON_WM_SETCURSOR()
     ON_WM_SIZE()
     ON_WM_SETTINGCHANGE()
     ON_WM_SYSCOMMAND()
@@ -198,11 +201,12 @@ int ZuSkinDialog::LoadSkin(const wchar_t* skinFolder) {
         LRESULT icon = SendMessage(WM_GETICON, ICON_SMALL, 0);
         m_pTitleBar->SendMessage(WM_SETICON, ICON_SMALL, icon);
     }
-    if (m_pBackground) RebuildBackgroundBuffer();
     PlaceChildren();
     return result;
 }
 
+// The skin's background, else the host's bitmap from SetBackground: a bitmap the
+// host hands over is shown rather than kept unused.
 HBITMAP ZuSkinDialog::BackgroundBitmap() const {
     if (m_hBitmap) return m_hBitmap;
     return m_pBgResBitmap ? (HBITMAP)m_pBgResBitmap->GetSafeHandle() : NULL;
@@ -688,6 +692,21 @@ void ZuSkinDialog::OnMouseMove(UINT nFlags, CPoint point) {
     if (!(nFlags & MK_LBUTTON)) UpdateButtonTip(point);
     if (GetEnableSizing()) UpdateSizingCursor(point);
     CDialog::OnMouseMove(nFlags, point);
+}
+
+// Over the grip the sizing cursor stays: the system would set the class cursor
+// before each mouse move, and the cursor would flicker back to the arrow.
+BOOL ZuSkinDialog::OnSetCursor(CWnd* pWnd, UINT nHitTest, UINT message) {
+    if (pWnd == this && nHitTest == HTCLIENT && GetEnableSizing()) {
+        CPoint point;
+        ::GetCursorPos(&point);
+        ScreenToClient(&point);
+        if (IsInSizeBorder(point)) {
+            ::SetCursor(::LoadCursorW(NULL, IDC_SIZENWSE));
+            return TRUE;
+        }
+    }
+    return CDialog::OnSetCursor(pWnd, nHitTest, message);
 }
 
 void ZuSkinDialog::UpdateSizingCursor(CPoint point) {

@@ -151,6 +151,8 @@ void ZuTitleBar::SetBitmap(UINT resId) {
     if (CWnd::GetSafeHwnd()) Invalidate(TRUE);
 }
 
+// The skin's caption, else the host's bitmap from SetBitmap, whose height the bar
+// already takes: a bitmap the host hands over is shown rather than kept unused.
 HBITMAP ZuTitleBar::GetCaptionBitmap() const {
     if (m_hBitmap) return m_hBitmap;
     return m_pResBitmap ? (HBITMAP)m_pResBitmap->GetSafeHandle() : NULL;

@@ -166,12 +166,14 @@ class AFX_CORE_API CDC : public CObject {
 public:
     HDC m_hDC;        // output
     HDC m_hAttribDC;  // attribute queries; the same DC unless set apart
+    BOOL m_bPrinting;  // set by whoever prints through this DC; FALSE otherwise
 
     CDC();
     virtual ~CDC();
 
     operator HDC() const { return m_hDC; }
     HDC GetSafeHdc() const;
+    BOOL IsPrinting() const { return m_bPrinting; }
     // The permanent wrapper of the DC or a temporary one deleted at idle time.
     static CDC* PASCAL FromHandle(HDC hDC);
     static void PASCAL DeleteTempMap();

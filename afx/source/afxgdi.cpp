@@ -256,7 +256,7 @@ int CRgn::GetRegionData(LPRGNDATA lpRgnData, int nCount) const {
 
 // --- device contexts ---
 
-CDC::CDC() : m_hDC(NULL), m_hAttribDC(NULL) {}
+CDC::CDC() : m_hDC(NULL), m_hAttribDC(NULL), m_bPrinting(FALSE) {}
 
 CDC::~CDC() {
     if (m_hDC) ::DeleteDC(Detach());

@@ -41,6 +41,25 @@ void TempFolderScope::PointAt(const wchar_t* folder) {
     for (const wchar_t* name : kTempVariables) SetEnvironmentVariableW(name, folder);
 }
 
+InsideOuterWindow::InsideOuterWindow(CWnd& inner, const CRect& placement) : m_inner(inner) {
+    m_outer.CreateEx(0, AfxRegisterWndClass(0), L"outer", WS_POPUP | WS_VISIBLE, 10, 10, 700, 500, NULL, NULL);
+    m_inner.ModifyStyle(WS_POPUP, WS_CHILD);
+    m_inner.SetParent(&m_outer);
+    m_inner.MoveWindow(&placement);
+}
+
+InsideOuterWindow::~InsideOuterWindow() {
+    m_inner.SetParent(NULL);
+    m_inner.ModifyStyle(WS_CHILD, WS_POPUP);
+    m_outer.DestroyWindow();
+}
+
+CPoint ScreenTopLeft(CWnd& wnd) {
+    CRect rect;
+    wnd.GetWindowRect(&rect);
+    return rect.TopLeft();
+}
+
 ScratchDir::ScratchDir() {
     wchar_t tmp[MAX_PATH];
     GetTempPathW(MAX_PATH, tmp);
@@ -86,6 +105,16 @@ bool WriteUtf16File(const wchar_t* path, const std::wstring& text, bool withBom)
 }
 
 bool FileExists(const wchar_t* path) { return GetFileAttributesW(path) != INVALID_FILE_ATTRIBUTES; }
+
+bool CreateFileOfSize(const wchar_t* path, long long size) {
+    HANDLE h = CreateFileW(path, GENERIC_WRITE, 0, NULL, CREATE_ALWAYS, 0, NULL);
+    if (h == INVALID_HANDLE_VALUE) return false;
+    LARGE_INTEGER end;
+    end.QuadPart = size;
+    BOOL sized = SetFilePointerEx(h, end, NULL, FILE_BEGIN) && SetEndOfFile(h);
+    CloseHandle(h);
+    return sized != FALSE;
+}
 
 Surface::Surface(int width, int height, COLORREF fill) : m_w(width), m_h(height) {
     BITMAPINFO bi = {};

@@ -34,6 +34,21 @@ private:
     bool m_hadSaved[2] = {false, false};
 };
 
+// Makes a top-level window a child of a fresh outer window, placed at the given
+// client rectangle of it, for the object's lifetime; top-level again at the end.
+class InsideOuterWindow {
+public:
+    InsideOuterWindow(CWnd& inner, const CRect& placement);
+    ~InsideOuterWindow();
+
+private:
+    CWnd& m_inner;
+    CWnd m_outer;
+};
+
+// The window's top-left corner in screen coordinates.
+CPoint ScreenTopLeft(CWnd& wnd);
+
 // A fresh folder under the temporary folder, removed with its contents at the end.
 class ScratchDir {
 public:
@@ -51,6 +66,9 @@ std::string ReadFileBytes(const wchar_t* path);
 // Writes text as UTF-16 little-endian with a byte-order mark.
 bool WriteUtf16File(const wchar_t* path, const std::wstring& text, bool withBom = true);
 bool FileExists(const wchar_t* path);
+// A file of the given size whose bytes are never written (sparse where the file
+// system can), for limits on file sizes.
+bool CreateFileOfSize(const wchar_t* path, long long size);
 // A 32-bit top-down memory surface to paint on and read back, filled with one colour
 // to start (by default a marker colour no painter uses).
 class Surface {

@@ -206,6 +206,7 @@ TEST(RegionFromFile, HeadersThatTheFileDoesNotBackGiveNull) {
         {"negative height", with32(22, (uint32_t)-2)},
         {"zero width", with32(18, 0)},
         {"8 bits", with16(28, 8)},
+        {"48 bits", with16(28, 48)},
         {"pixels cut", good.substr(0, good.size() - 3)},
     };
     for (const auto& c : cases) {

@@ -380,6 +380,17 @@ TEST(GlobalHelperTextForms, StrToCTimeRejectsMalformedAndOutOfRangeDates) {
     };
     for (const CString& text : bad) EXPECT_EQ(0, GlobalHelper::StrToCTime(text).GetTime()) << CStringA(text).GetString();
     EXPECT_EQ(0, GlobalHelper::StrToCTime(nullptr).GetTime());
+
+    // East of Greenwich the local midnight of 1970-01-01 lies before the epoch, which
+    // the time value cannot hold: that date gives 0 as well.
+    wchar_t savedZone[64] = L"";
+    bool hadZone = GetEnvironmentVariableW(L"TZ", savedZone, 64) > 0;
+    _wputenv(L"TZ=XYZ-2");
+    _tzset();
+    EXPECT_EQ(0, GlobalHelper::StrToCTime(L"1970-01-01").GetTime());
+    EXPECT_EQ(22 * 3600, GlobalHelper::StrToCTime(L"1970-01-02").GetTime());
+    _wputenv((CString(L"TZ=") + (hadZone ? savedZone : L"")).GetString());
+    _tzset();
 }
 
 // --- monitors ---

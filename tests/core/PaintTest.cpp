@@ -175,6 +175,17 @@ TEST(ZuMemDC, DrawsOffScreenInTheTargetsCoordinates) {
     EXPECT_EQ(RGB(1, 2, 3), s.At(12, 7));
     EXPECT_EQ(RGB(1, 2, 3), s.At(15, 10));
     EXPECT_EQ(RGB(0xAB, 0xCD, 0xEF), s.At(40, 30)) << "outside the clip box";
+
+    // A target that is printing is drawn on directly, whatever device it is.
+    s.DC()->m_bPrinting = TRUE;
+    {
+        ZuMemDC mem(s.DC());
+        EXPECT_FALSE(mem.m_bMemDC);
+        mem->FillSolidRect(12, 7, 4, 4, RGB(4, 5, 6));
+        EXPECT_EQ(RGB(4, 5, 6), s.At(12, 7));
+    }
+    s.DC()->m_bPrinting = FALSE;
+    EXPECT_TRUE(s.DC()->GetSafeHdc()) << "the shared handle stays with the target";
 }
 
 TEST(Painting, ReleasesEveryGdiObject) {

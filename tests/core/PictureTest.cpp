@@ -24,6 +24,14 @@ TEST(Picture, LoadPictureResults) {
     EXPECT_EQ(nullptr, picture) << "a missing file is no failure, and no picture";
     EXPECT_EQ(S_OK, GlobalHelper::LoadPicture(L"PNG", L"NOSUCHRESOURCE", 0, &picture));
     EXPECT_EQ(nullptr, picture);
+    {
+        // A file that opens but is too large to read is a failure (a sparse file here).
+        CString huge = dir.File(L"huge.bmp");
+        ASSERT_TRUE(CreateFileOfSize(huge, 0x40000000));
+        picture = reinterpret_cast<IPicture*>(1);
+        EXPECT_EQ(E_FAIL, GlobalHelper::LoadPicture(NULL, huge, 0, &picture));
+        EXPECT_EQ(nullptr, picture);
+    }
     struct {
         const char* name;
         std::string bytes;

@@ -61,12 +61,13 @@ TEST_F(LogFolder, EventsWriteAHeaderLineAndAMessageLine) {
     const std::string stamp = "(\\d{4}/\\d\\d/\\d\\d \\d\\d:\\d\\d:\\d\\d)";
     std::regex form("Sample\\.cpp\\(42\\): " + stamp + " 0000beef\r\ndisk full\r\n" +  //
                     "Other\\.cpp\\(7\\): " + stamp + " 00000002\r\n\r\n" +           //
-                    "WriteLogTest\\.cpp\\(" + std::to_string(macroLine) + "\\): " + stamp + " 00000000\r\n\r\n");
+                    "(.*)\\(" + std::to_string(macroLine) + "\\): " + stamp + " 00000000\r\n\r\n");
     ASSERT_TRUE(std::regex_match(log, m, form)) << log;
-    for (int i = 1; i <= 3; ++i) {
+    for (int i : {1, 2, 4}) {
         EXPECT_LE(Timestamp(before), m[i].str());
         EXPECT_GE(Timestamp(after), m[i].str());
     }
+    EXPECT_EQ(__FILE__, m[3].str()) << "the source path as the build recorded it";
 }
 
 TEST_F(LogFolder, LinesAreStoredWholeAs8BitText) {
@@ -166,7 +167,7 @@ TEST_F(LogFolder, LanguageIndexFollowsTheStoredName) {
             EXPECT_EQ(c.index, GlobalHelper::GetPrefLangID()) << (const char*)CStringA(c.language) << " " << locale;
             std::string log = Log();
             if (c.reported) {
-                std::regex form("GlobalHelper\\.cpp\\(\\d+\\): \\d{4}/\\d\\d/\\d\\d \\d\\d:\\d\\d:\\d\\d [0-9a-f]{8}\r\n"
+                std::regex form("source/GlobalHelper\\.cpp\\(\\d+\\): \\d{4}/\\d\\d/\\d\\d \\d\\d:\\d\\d:\\d\\d [0-9a-f]{8}\r\n"
                                 "lang err\r\n");
                 EXPECT_TRUE(std::regex_match(log, form)) << log;
             } else {

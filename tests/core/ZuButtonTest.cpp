@@ -370,6 +370,15 @@ TEST_F(ButtonFixture, FontComesFromOwnCopyThenParentThenWindow) {
     button.SetTextFont(NULL);
     EXPECT_EQ(0u, GetObjectType(copy));
     EXPECT_EQ(&parentFont, button.GetFontEx());
+
+    // A CFont without a font counts as NULL.
+    CFont empty;
+    given.CreatePointFont(150, L"Tahoma");
+    button.SetTextFont(&given);
+    copy = button.GetFontEx()->GetSafeHandle();
+    button.SetTextFont(&empty);
+    EXPECT_EQ(0u, GetObjectType(copy));
+    EXPECT_EQ(&parentFont, button.GetFontEx());
 }
 
 TEST_F(ButtonFixture, HoverPressAndReleaseCycle) {

@@ -317,6 +317,14 @@ TEST_F(LanguageTest, MissingFileFallsBackToEnglishOnce) {
     EXPECT_STREQ(L"Hello", m_lang.GetString(0x100));
     EXPECT_EQ(1, g_hookCalls);
     EXPECT_STREQ(L"English", g_pref.GetString(L"language", NULL, L""));
+
+    // A file that is there but too large to read falls back as well, but keeps the
+    // user's choice for the next start (a sparse file of 256 MiB and one byte).
+    ASSERT_TRUE(CreateFileOfSize(LangFile(L"Huge"), (256LL << 20) + 1));
+    ASSERT_TRUE(g_pref.PutString(L"language", L"Huge"));
+    EXPECT_TRUE(m_lang.SetLanguage(L"Huge"));
+    EXPECT_STREQ(L"Hello", m_lang.GetString(0x100));
+    EXPECT_STREQ(L"Huge", g_pref.GetString(L"language", NULL, L""));
 }
 
 TEST_F(LanguageTest, WithoutEnglishTheTablesStayEmpty) {

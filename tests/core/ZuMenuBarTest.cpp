@@ -247,6 +247,30 @@ TEST_F(MenuBarFixture, ArrowsCycleThroughMenuItemsOnly) {
     EXPECT_EQ(2, bar.m_nHotItem);
     Move(Center(1));
     EXPECT_EQ(1, bar.m_nHotItem);
+    bar.m_nHotItem = bar.m_nFirstSysItem + 2;  // the close item, hovered
+    Key(VK_LEFT);
+    EXPECT_EQ(2, bar.m_nHotItem) << "back to the last menu item";
+}
+
+TEST_F(MenuBarFixture, SizingBeforeTheFirstUpdateMeasuresWithTheBarsFont) {
+    ZuMenuBar fresh;
+    ASSERT_TRUE(fresh.Create(L"", WS_CHILD | WS_VISIBLE, CRect(0, 0, 400, 24), &host, 8));
+    fresh.InitWnd();
+    fresh.GetMenu()->Attach(BuildMenu());
+    fresh.RecalcCalcItemWidth(3, 18, 5, 3, 3);
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(CRect(bar.m_posRects[i]), CRect(fresh.m_posRects[i])) << i;
+    fresh.DestroyWindow();
+}
+
+TEST_F(MenuBarFixture, AnyTemplateButtonBecomesOwnerDrawn) {
+    for (DWORD type : {BS_PUSHBUTTON, BS_RADIOBUTTON, BS_GROUPBOX}) {
+        ZuMenuBar other;
+        ASSERT_TRUE(other.Create(L"", WS_CHILD | WS_BORDER | type, CRect(0, 0, 100, 20), &host, 7));
+        other.InitWnd();
+        EXPECT_EQ((DWORD)BS_OWNERDRAW, other.GetStyle() & BS_TYPEMASK) << type;
+        EXPECT_FALSE(other.GetStyle() & WS_BORDER);
+        other.DestroyWindow();
+    }
 }
 
 TEST_F(MenuBarFixture, KeysOpenNavigateAndCloseMenus) {
@@ -388,6 +412,15 @@ TEST_F(MenuBarFixture, PressOnAnEmptyPartDragsTheDialog) {
     bar.SetWindowMaximumed(TRUE);
     Press(CPoint(300, 10));
     EXPECT_FALSE(bar.m_bDragging);
+}
+
+TEST_F(MenuBarFixture, DraggingADialogInsideAnotherWindowKeepsItUnderTheMouse) {
+    InsideOuterWindow inside(host, CRect(30, 40, 430, 240));
+    CPoint before = ScreenTopLeft(host);
+    Press(CPoint(300, 10));
+    Move(CPoint(310, 15));
+    Release(CPoint(310, 15));
+    EXPECT_EQ(before + CSize(10, 5), ScreenTopLeft(host));
 }
 
 TEST_F(MenuBarFixture, HotItemIsFramedOrFilledByDisplayMode) {

@@ -189,6 +189,19 @@ TEST_F(SkinDialogFixture, BackgroundFollowsBgModeAndTheFillColour) {
     }
 }
 
+TEST_F(SkinDialogFixture, HostBackgroundIsPaintedWhenTheSkinHasNone) {
+    UseSkin("BgMode=2\n");
+    Make();
+    m_dlg.SetBackground(4200);  // 40 x 18 of RGB(10, 200, 30) in the test host
+    Surface s(400, 300, RGB(1, 2, 3));
+    EXPECT_TRUE(m_dlg.SendMessage(WM_ERASEBKGND, (WPARAM)s.dc()->GetSafeHdc()));
+    EXPECT_EQ(RGB(10, 200, 30), s.Pixel(200, 150));
+    Bitmap(L"bg.bmp", 30, 30, PixelColour);
+    UseSkin("Background=bg.bmp\nBgMode=2\n");
+    m_dlg.SendMessage(WM_ERASEBKGND, (WPARAM)s.dc()->GetSafeHdc());
+    EXPECT_EQ(PixelColour(13, 4), s.Pixel(13, 4)) << "the skin's background wins";
+}
+
 TEST_F(SkinDialogFixture, MainWindowPaintsOnlyItsThreeFrameStrips) {
     UseSkin("LeftMargin=3\nRightMargin=5\nBottomMargin=6\nBorderWidth=1\nFillBgColor=1\nBgColor=0x00336699\n");
     Make();
@@ -352,6 +365,25 @@ TEST_F(SkinDialogFixture, GripIsTestedInScreenCoordinates) {
     EXPECT_EQ(0, m_dlg.IsInSizeBorder(CPoint(399, 299))) << "no sizing target";
 }
 
+TEST_F(SkinDialogFixture, TheGripKeepsTheSizingCursor) {
+    UseSkin("");
+    Make();  // at (200, 150), 400 x 300
+    HCURSOR sizing = LoadCursorW(NULL, IDC_SIZENWSE);
+    auto setCursor = [&](int x, int y) {
+        SetCursorPos(x, y);
+        return m_dlg.SendMessage(WM_SETCURSOR, (WPARAM)m_dlg.GetSafeHwnd(), MAKELPARAM(HTCLIENT, WM_MOUSEMOVE));
+    };
+    SetCursor(LoadCursorW(NULL, IDC_ARROW));
+    EXPECT_TRUE(setCursor(200 + 398, 150 + 297));
+    EXPECT_EQ(sizing, GetCursor());
+    setCursor(200 + 200, 150 + 150);
+    EXPECT_NE(sizing, GetCursor()) << "elsewhere the class cursor";
+    m_dlg.sizing = FALSE;
+    setCursor(200 + 398, 150 + 297);
+    EXPECT_NE(sizing, GetCursor()) << "a dialog that cannot be sized";
+    SetCursorPos(1000, 740);
+}
+
 TEST_F(SkinDialogFixture, RubberBandIsLimitedByMinimumAndMaximumAndSizesOnRelease) {
     UseSkin("");
     m_dlg.moving = TRUE;
@@ -410,6 +442,26 @@ TEST_F(SkinDialogFixture, DragStartsOnBackgroundAndStaticsButNotOnButtons) {
     m_dlg.SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(150, 100));
     EXPECT_FALSE(m_dlg.m_bMouseDown) << "no move target";
     m_dlg.SendMessage(WM_LBUTTONUP, 0, MAKELPARAM(150, 100));
+}
+
+TEST_F(SkinDialogFixture, AChildDialogDragsInItsParentsCoordinates) {
+    UseSkin("");
+    Make();
+    SkinnedTemplate childTemplate(WS_CHILD | WS_VISIBLE);
+    TestDialog child;
+    child.moving = TRUE;
+    ASSERT_TRUE(child.CreateIndirect(childTemplate.Get(), &m_dlg));
+    child.MoveWindow(30, 40, 200, 150);
+    CRect before;
+    child.GetWindowRect(&before);
+    child.SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(150, 120));
+    ASSERT_TRUE(child.m_bMouseDown);
+    child.SendMessage(WM_MOUSEMOVE, MK_LBUTTON, MAKELPARAM(157, 123));
+    child.SendMessage(WM_LBUTTONUP, 0, MAKELPARAM(157, 123));
+    CRect after;
+    child.GetWindowRect(&after);
+    EXPECT_EQ(before.TopLeft() + CSize(7, 3), after.TopLeft()) << "stays under the mouse";
+    child.DestroyWindow();
 }
 
 TEST_F(SkinDialogFixture, TitleBarDragsOnlyWhenTheDialogAllowsMoving) {

@@ -129,6 +129,16 @@ TEST_F(TitleBarFixture, MissingCaptionBitmapFallsBackAndPaintsCaptionColour) {
     EXPECT_EQ(GetSysColor(COLOR_ACTIVECAPTION), s.Pixel(25, 10));
 }
 
+TEST_F(TitleBarFixture, HostBitmapIsTheCaptionWhenTheSkinHasNone) {
+    UseSkin("[Caption]\nNoText=1\nBgHSplitter=2\nBgVSplitter=2\n");
+    Make();
+    m_bar.SetBitmap(4200);  // 40 x 18 of RGB(10, 200, 30) in the test host
+    EXPECT_EQ(18, m_bar.GetHeight());
+    Surface s(50, 18, RGB(1, 2, 3));
+    m_bar.DrawCaption(s.dc(), CRect(0, 0, 50, 18));
+    EXPECT_EQ(RGB(10, 200, 30), s.Pixel(25, 9));
+}
+
 TEST_F(TitleBarFixture, TitleTextColourIsReadAsRrggbbAndStaysLeftOfTheStrip) {
     StripBitmap();
     UseSkin("[Caption]\nTextColor=0xFF0000\nTextOffset=4\n");
@@ -333,6 +343,18 @@ TEST_F(TitleBarFixture, DraggingMovesTheParentAndReportsTheDirection) {
     EXPECT_FALSE(m_bar.m_bMouseDown);
     m_bar.SendMessage(WM_MOUSEMOVE, 0, MAKELPARAM(90, 10));
     EXPECT_EQ(2u, m_parent.Of(WM_MOVING).size()) << "no drag after the release";
+}
+
+TEST_F(TitleBarFixture, DraggingAChildWindowKeepsItUnderTheMouse) {
+    StripBitmap();
+    UseSkin("");
+    Make();
+    InsideOuterWindow inside(m_parent, CRect(30, 40, 330, 160));
+    CPoint before = ScreenTopLeft(m_parent);
+    m_bar.SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(50, 10));
+    m_bar.SendMessage(WM_MOUSEMOVE, MK_LBUTTON, MAKELPARAM(60, 15));
+    m_bar.SendMessage(WM_LBUTTONUP, 0, MAKELPARAM(60, 15));
+    EXPECT_EQ(before + CSize(10, 5), ScreenTopLeft(m_parent));
 }
 
 // --- the button strip ---
