@@ -276,7 +276,7 @@ bool PictureCheck::IsEmf(const uint8_t* data, size_t size) {
     if (size < kHeader || Le32(data) != 1 || memcmp(data + 40, " EMF", 4) != 0) return false;
     const uint32_t headerSize = Le32(data + 4), totalBytes = Le32(data + 48);
     if (headerSize < kHeader || headerSize % 4 || headerSize > totalBytes || totalBytes > size) return false;
-    const uint32_t descriptionChars = Le32(data + 64), descriptionOffset = Le32(data + 68);
+    const uint32_t descriptionChars = Le32(data + 60), descriptionOffset = Le32(data + 64);
     if (descriptionChars && (descriptionOffset < kHeader ||
                              (uint64_t)descriptionOffset + (uint64_t)descriptionChars * 2 > headerSize))
         return false;
