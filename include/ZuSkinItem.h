@@ -19,7 +19,7 @@ public:
     virtual int LoadSkin(const wchar_t* skinFolder);
     void SetWnd(HWND hWnd) { m_hWnd = hWnd; }
 
-    CString m_strBmpName;  // bitmap file, relative to the skin folder
+    CString m_strBmpName;  // bitmap file, relative to the skin folder and inside it
     HBITMAP m_hBitmap;     // owned
     HWND m_hWnd;           // repainted after a reload; may be null
 };

@@ -29,7 +29,8 @@ public:
     int LoadSkin(const wchar_t* name);
     CString GetCurrentSkin() const { return m_strCurSkin; }
     CString GetCurrentSkinPath() const { return m_strCurSkinPath; }
-    // The current skin's file, localized by the language when that variant exists.
+    // The current skin's file, localized by the language when that variant exists;
+    // empty for a name that would lead out of the skin folder.
     CString GetLangFilename(ZuLanguage& language, const wchar_t* fileName);
 
     // The decoded bitmap of a skin file (a full path; ".bmp" or any picture format),

@@ -92,6 +92,36 @@ bool IsIconImage(const uint8_t* d, size_t bytes) {
     return 40 + palette + pixels + mask <= bytes;
 }
 
+// The players index the parameters of these records by the counts inside them, not
+// by the record's size: the counts must fit the record (parameters in bytes).
+bool WmfCountsFit(uint16_t function, const uint8_t* p, uint64_t bytes) {
+    auto word = [&](uint64_t i) -> uint64_t { return i * 2 + 2 <= bytes ? Le16(p + i * 2) : UINT64_MAX / 4; };
+    switch (function) {
+    case 0x0521:  // TEXTOUT: count, the text padded to words, y, x
+        return 2 + ((word(0) + 1) & ~1ull) + 4 <= bytes;
+    case 0x0A32: {  // EXTTEXTOUT: y, x, count, options, [rectangle], text, [spacing]
+        const uint64_t count = word(2), options = word(3);
+        const uint64_t rectangle = options & 0x0006 ? 8 : 0;
+        return 8 + rectangle + ((count + 1) & ~1ull) <= bytes;
+    }
+    case 0x0324:  // POLYGON
+    case 0x0325:  // POLYLINE
+        return 2 + word(0) * 4 <= bytes;
+    case 0x0538: {  // POLYPOLYGON: polygon count, point counts, points
+        const uint64_t polygons = word(0);
+        if (2 + polygons * 2 > bytes) return false;
+        uint64_t points = 0;
+        for (uint64_t i = 0; i < polygons; ++i) points += word(1 + i);
+        return 2 + polygons * 2 + points * 4 <= bytes;
+    }
+    case 0x00F7:  // CREATEPALETTE: version, count, entries
+    case 0x0037:  // SETPALENTRIES: start, count, entries
+        return 4 + word(1) * 4 <= bytes;
+    default:
+        return true;
+    }
+}
+
 }  // namespace
 
 PictureCheck::Format PictureCheck::Check(const uint8_t* data, size_t size) {
@@ -266,6 +296,7 @@ bool PictureCheck::IsPlaceableWmf(const uint8_t* data, size_t size) {
         const uint16_t function = Le16(data + at + 4);
         if (words < 3 || words * 2 > end - at) return false;
         if (function == 0) return true;  // the end record
+        if (!WmfCountsFit(function, data + at + 6, words * 2 - 6)) return false;
         at += (size_t)words * 2;
     }
     return false;  // no end record
@@ -276,7 +307,7 @@ bool PictureCheck::IsEmf(const uint8_t* data, size_t size) {
     if (size < kHeader || Le32(data) != 1 || memcmp(data + 40, " EMF", 4) != 0) return false;
     const uint32_t headerSize = Le32(data + 4), totalBytes = Le32(data + 48);
     if (headerSize < kHeader || headerSize % 4 || headerSize > totalBytes || totalBytes > size) return false;
-    const uint32_t descriptionChars = Le32(data + 64), descriptionOffset = Le32(data + 68);
+    const uint32_t descriptionChars = Le32(data + 60), descriptionOffset = Le32(data + 64);
     if (descriptionChars && (descriptionOffset < kHeader ||
                              (uint64_t)descriptionOffset + (uint64_t)descriptionChars * 2 > headerSize))
         return false;

@@ -24,7 +24,8 @@ public:
     static bool IsPng(const uint8_t* data, size_t size);
     // Icons and cursors: directory entries and each entry's image inside the file.
     static bool IsIcon(const uint8_t* data, size_t size);
-    // Placeable metafile: its header, the metafile header and every record inside.
+    // Placeable metafile: its header, the metafile header and every record inside,
+    // with the counts of text, polygon and palette records inside their record.
     static bool IsPlaceableWmf(const uint8_t* data, size_t size);
     // Enhanced metafile: its header record and every record inside.
     static bool IsEmf(const uint8_t* data, size_t size);

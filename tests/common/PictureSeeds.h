@@ -78,7 +78,7 @@ inline void Draw(HDC dc) {
 }
 
 inline std::string Emf() {
-    HDC dc = CreateEnhMetaFileW(NULL, NULL, NULL, NULL);
+    HDC dc = CreateEnhMetaFileW(NULL, NULL, NULL, L"Orvale\0Seed\0");
     Draw(dc);
     HENHMETAFILE emf = CloseEnhMetaFile(dc);
     std::string bytes(GetEnhMetaFileBits(emf, 0, NULL), '\0');

@@ -64,7 +64,7 @@ TEST(PictureCheck, EverySeedPassesAndDecodes) {
 }
 
 TEST(PictureCheck, HostileCorpusAndStrangersAreNoPictures) {
-    for (const wchar_t* name : {L"no-colour-table.gif", L"damaged-placeable.wmf"})
+    for (const wchar_t* name : {L"no-colour-table.gif", L"damaged-placeable.wmf", L"text-past-record.wmf"})
         EXPECT_EQ(PictureCheck::NotAPicture, Check(picture_seeds::File(ORVALE_TEST_DATA, name))) << name;
     for (const std::string& bytes : {std::string(), std::string("BM"), std::string("GIF89a"), std::string(64, '\0'),
                                      std::string("\x89PNG\r\n\x1A\n", 8), std::string("\xFF\xD8\xFF\xD9", 4)})

@@ -208,3 +208,16 @@ TEST(Startup, ResourcesAreFoundInTheHostAndThenInTheLibrary) {
     EXPECT_EQ(GetModuleHandleW(NULL), AfxFindResourceHandle(MAKEINTRESOURCEW(0x7777), (LPCWSTR)RT_STRING))
         << "nowhere: the host's handle";
 }
+
+// A stored language that names a device opens nothing: start-up falls back to
+// English as for a missing file and stores the name it ended with.
+TEST_F(StartupSequence, StoredDeviceNameActsAsAMissingLanguage) {
+    AddLanguage(L"English", L"LANGNAME=English\r\n#03E9# \"Welcome\"\r\n");
+    HostApp app;
+    g_pref.SetAppInfo(&app.info);
+    ASSERT_TRUE(g_pref.PutString(L"language", L"nul.English"));
+    EXPECT_TRUE(app.InitAppOrvale());
+    EXPECT_STREQ(L"English", g_language.GetLanguage());
+    EXPECT_STREQ(L"Welcome", g_language.GetString(0x3E9));
+    EXPECT_STREQ(L"English", g_pref.GetString(L"language", NULL, L""));
+}
