@@ -35,6 +35,7 @@
 #include "ZuAffiliate.h"
 #include "ZuAboutDlg.h"
 #include "ZuAboutTamsorDlg.h"
+#include "ZuMainDialog.h"
 
 // Stores the three service objects (pass &g_pref, &g_skinMgr, &g_language) and
 // starts the update library. Returns 1.
