@@ -105,15 +105,24 @@ double PlainStartMs(LPCDLGTEMPLATE tmpl) {
     return ms;
 }
 
+// Milliseconds of each step of the skinned start, summed over the rounds.
+double g_steps[4];
+
 double SkinnedStartMs(LPCDLGTEMPLATE tmpl) {
     double start = Now();
     BenchMain main;
     if (!main.CreateIndirect(tmpl, NULL)) return -1;
+    double created = Now();
     main.InitSkin();
+    double skinned = Now();
     main.SetSkinMenu(0, 1, 0);
     main.SetLangMenu(0, 1, 1);
+    double menus = Now();
     FirstPaint(main);
-    double ms = (Now() - start) * 1000.0;
+    double end = Now();
+    const double steps[4] = {created - start, skinned - created, menus - skinned, end - menus};
+    for (int i = 0; i < 4; ++i) g_steps[i] += steps[i] * 1000.0;
+    double ms = (end - start) * 1000.0;
     main.DestroyWindow();
     Pump();
     return ms;
@@ -133,6 +142,7 @@ int main() {
     // One start of each first, so that neither pays for the first loads of the DLLs.
     PlainStartMs(t.Get());
     SkinnedStartMs(t.Get());
+    for (double& step : g_steps) step = 0;
     for (int i = 0; i < kRounds; ++i) {
         plain.push_back(PlainStartMs(t.Get()));
         skinned.push_back(SkinnedStartMs(t.Get()));
@@ -143,6 +153,8 @@ int main() {
     printf("  system-drawn dialog:   %8.3f ms (baseline)\n", p);
     printf("  skinned main dialog:   %8.3f ms  ratio %.2f (target <= 1.5: %s)\n", s, p > 0 ? s / p : 0.0,
            p > 0 && s / p <= 1.5 ? "met" : "missed");
+    printf("    of which (mean) creation %.3f ms, skin %.3f ms, menus %.3f ms, first paint %.3f ms\n",
+           g_steps[0] / kRounds, g_steps[1] / kRounds, g_steps[2] / kRounds, g_steps[3] / kRounds);
     fflush(stdout);
     return 0;
 }
