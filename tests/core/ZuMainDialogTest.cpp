@@ -376,3 +376,22 @@ TEST_F(MainFixture, SystemMenuStatesFollowTheMaximisedState) {
     MSG syschar = {m_main->m_hWnd, WM_SYSCHAR, 'f', 0, 0, {0, 0}};
     EXPECT_TRUE(m_main->PreTranslateMessage(&syschar));
 }
+
+TEST_F(MainFixture, SkinAndLanguageSwitchesFromTheMenusKeepTheGdiObjectCount) {
+    g_pref.PutString(L"last_skin", L"Alpha");
+    Start();
+    const UINT alpha = ID_ZU_SKIN_FIRST + SkinIndex(L"Alpha"), winter = ID_ZU_SKIN_FIRST + SkinIndex(L"Winter");
+    auto cycle = [&] {
+        Command(winter);
+        Command(alpha);
+        Command(ID_ZU_LANGUAGE_FIRST);
+        m_main->RedrawWindow(NULL, NULL, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW);
+    };
+    cycle();
+    const int before = LiveGdiObjects();
+    for (int i = 0; i < 20; ++i) cycle();
+    EXPECT_LE(LiveGdiObjects(), before + 2);
+    EXPECT_EQ(3u, Items(m_main->GetSkinMenu()).size()) << "the menus are rebuilt, not grown";
+    EXPECT_EQ(2u, Items(m_main->GetLangMenu()).size());
+    EXPECT_EQ(3u, m_main->GetMenuBar()->GetSubMenu(1)->GetMenuItemCount());
+}
