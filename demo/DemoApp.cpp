@@ -1,25 +1,33 @@
 // The demo host: an application on ZuDialogApp with its application information,
 // its skins and languages in folders beside it, and one main window.
 //   OrvaleDemo.exe                      shows the window until it is closed
-//   OrvaleDemo.exe /screenshots FOLDER  writes one PNG per skin and language, exits
+//   OrvaleDemo.exe /screenshots FOLDER  writes one PNG per skin and language, the skin
+//                                       chooser, about and message box in every skin,
+//                                       and the window after a restart; then exits
 #include <Orvale.h>
 #include "DemoControlsPage.h"
 #include "DemoDialog.h"
-#include "Screenshot.h"
 #include "DemoListPage.h"
+#include "DemoMessageBox.h"
+#include "Screenshot.h"
+#include "resource.h"
 #include <stdio.h>
+#include <memory>
 
 class DemoApp : public ZuDialogApp {
 public:
     BOOL InitInstance() override;
+    int ExitInstance() override;
 
 protected:
     BOOL InitAppConst() override;
 
 private:
-    void ChooseStartSkin();
     int WriteScreenshots(const CString& folder);
-    DemoDialog m_dialog;
+    int WriteDialogShots(const CString& folder);
+    int WriteRestartShot(const CString& folder);
+    std::unique_ptr<DemoDialog> m_dialog;
+    // Pages of their own beside the main window, owned by it.
     DemoControlsPage m_controls;
 };
 
@@ -35,7 +43,7 @@ BOOL DemoApp::InitAppConst() {
     info[3] = L"Orvale Samples";
     info[AI_PRODUCT_NAME] = L"Orvale Demo";
     info[AI_PRODUCT_FOLDER] = L"OrvaleDemo";
-    info[AI_PRODUCT_VERSION] = L"7.1.0";
+    info[AI_PRODUCT_VERSION] = L"7.1.0.1";
     info[AI_PRODUCT_REGKEY] = L"Software\\Orvale Samples\\Orvale Demo";
     info[8] = L"Software\\Orvale Samples\\Orvale Demo\\Install";
     info[AI_PURCHASE_REGKEY] = L"Software\\Orvale Samples\\Orvale Demo\\Purchase";
@@ -58,17 +66,6 @@ BOOL DemoApp::InitAppConst() {
     return TRUE;
 }
 
-// The last skin, else "Default", else the first skin that loads.
-void DemoApp::ChooseStartSkin() {
-    g_skinMgr.SetSkinLibPath(g_pref.GetAppDir() + L"\\Skin");
-    CString last = g_pref.GetString(L"last_skin", NULL, L"");
-    if (!last.IsEmpty() && g_skinMgr.LoadSkin(last)) return;
-    if (g_skinMgr.LoadSkin(L"Default")) return;
-    int count = g_skinMgr.LoadSkinList();
-    for (int i = 0; i < count; ++i)
-        if (g_skinMgr.LoadSkin(g_skinMgr.GetSkinPath(i))) return;
-}
-
 BOOL DemoApp::InitInstance() {
     // The application folder is the one holding the executable, whatever the
     // current directory was at launch.
@@ -85,79 +82,171 @@ BOOL DemoApp::InitInstance() {
     args.Trim();
     bool screenshots = args.Left(12).CompareNoCase(L"/screenshots") == 0;
     if (screenshots) {
-        // Screenshots always start from the built-in default skin and language.
+        // Screenshots always start from the built-in default skin and language, and
+        // from the first-start placement.
         g_pref.PutString(L"last_skin", L"Default");
+        g_pref.PutString(L"window_rect", L"");
+        g_pref.PutInt(L"maximumed", 0);
     }
-    if (!m_dialog.CreateMain()) return FALSE;
-    m_pMainWnd = &m_dialog;
-    ChooseStartSkin();
-    m_controls.CreatePage(&m_dialog);
+    m_dialog.reset(new DemoDialog);
+    if (!m_dialog->CreateMain()) return FALSE;
+    m_pMainWnd = m_dialog.get();
+    m_controls.CreatePage(m_dialog.get());
     if (screenshots) {
         CString folder = args.Mid(12);
         folder.Trim();
         folder.Trim(L'"');
         int rc = WriteScreenshots(folder.IsEmpty() ? dir : folder);
-        m_dialog.DestroyWindow();
+        if (m_dialog->GetSafeHwnd()) {
+            m_dialog->SetQuitOnClose(FALSE);
+            m_dialog->DestroyWindow();
+        }
         m_pMainWnd = NULL;
         CoUninitialize();
         m_msgCur.wParam = rc;
         return FALSE;
     }
-    m_dialog.ShowWindow(m_nCmdShow);
-    m_dialog.UpdateWindow();
-    DemoListPage::Instance().CreatePage(&m_dialog);
+    m_dialog->ShowWindow(m_nCmdShow);
+    m_dialog->UpdateWindow();
+    DemoListPage::Instance().CreatePage(m_dialog.get());
     return TRUE;  // run the message loop until the window closes
 }
 
+int DemoApp::ExitInstance() {
+    m_dialog.reset();
+    return ZuDialogApp::ExitInstance();
+}
+
+namespace {
+
+void Report(int& failures, BOOL ok, const CString& path) {
+    if (ok)
+        wprintf(L"%ls\n", path.GetString());
+    else
+        wprintf(L"failed to write %ls\n", path.GetString());
+    if (!ok) ++failures;
+    fflush(stdout);
+}
+
+void Settle() {
+    MSG msg;
+    while (PeekMessageW(&msg, NULL, 0, 0, PM_REMOVE)) {
+        if (msg.message == WM_QUIT) continue;
+        DispatchMessageW(&msg);
+    }
+}
+
+// Shows a modeless dialog, captures it with its frame, destroys it.
+void ShotOf(int& failures, CDialog& dialog, const CString& path) {
+    dialog.ShowWindow(SW_SHOW);
+    dialog.SetForegroundWindow();
+    Settle();
+    dialog.RedrawWindow(NULL, NULL, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW);
+    Settle();
+    Report(failures, SaveWindowPng(dialog.GetSafeHwnd(), path), path);
+    dialog.DestroyWindow();
+}
+
+}  // namespace
+
 int DemoApp::WriteScreenshots(const CString& folder) {
     CreateDirectoryW(folder, NULL);
-    m_dialog.SetWindowPos(NULL, 60, 40, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_SHOWWINDOW);
+    m_dialog->SetWindowPos(NULL, 60, 40, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_SHOWWINDOW);
     int failures = 0;
-    auto report = [&](BOOL ok, const CString& path) {
-        if (ok) wprintf(L"%ls\n", path.GetString());
-        else wprintf(L"failed to write %ls\n", path.GetString());
-        if (!ok) ++failures;
-        fflush(stdout);
-    };
-    auto settle = [] {
-        MSG msg;
-        while (PeekMessageW(&msg, NULL, 0, 0, PM_REMOVE)) DispatchMessageW(&msg);
-    };
     int skins = g_skinMgr.LoadSkinList();
     for (int s = 0; s < skins; ++s) {
-        m_dialog.SelectSkin(s);
+        m_dialog->SelectSkin(s);
         for (DWORD l = 0; l < g_language.GetNumLanguageStrings(); ++l) {
-            m_dialog.SelectLanguage((int)l);
-            m_dialog.SetForegroundWindow();
-            settle();
+            m_dialog->SelectLanguage((int)l);
+            m_dialog->SetForegroundWindow();
+            Settle();
             CString path;
-            path.Format(L"%s\\demo-%s.png", folder.GetString(), m_dialog.CurrentNames().GetString());
-            m_dialog.Panel().RedrawWindow(NULL, NULL, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW);
-            settle();
-            report(SaveWindowPng(m_dialog.GetSafeHwnd(), path), path);
+            path.Format(L"%s\\demo-%s.png", folder.GetString(), m_dialog->CurrentNames().GetString());
+            m_dialog->RedrawWindow(NULL, NULL, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW);
+            Settle();
+            Report(failures, SaveWindowPng(m_dialog->GetSafeHwnd(), path), path);
         }
+        m_dialog->SelectLanguage(0);
+        failures += WriteDialogShots(folder);
         CString listPath;
-        listPath.Format(L"%s\\list-%s.png", folder.GetString(), m_dialog.CurrentNames().GetString());
-        report(DemoListPage::Instance().CreatePage(&m_dialog) && SaveWindowPng(DemoListPage::Instance().GetSafeHwnd(), listPath), listPath);
+        listPath.Format(L"%s\\list-%s.png", folder.GetString(), m_dialog->CurrentNames().GetString());
+        Report(failures,
+               DemoListPage::Instance().CreatePage(m_dialog.get()) &&
+                   SaveWindowPng(DemoListPage::Instance().GetSafeHwnd(), listPath),
+               listPath);
         CString controls = m_controls.WriteScreenshot(folder);
-        report(!controls.IsEmpty(), controls.IsEmpty() ? folder + L"\\controls" : controls);
+        Report(failures, !controls.IsEmpty(), controls.IsEmpty() ? folder + L"\\controls" : controls);
     }
-    // The first skin once more, with the first drop-down menu open.
-    m_dialog.SelectSkin(0);
-    m_dialog.SelectLanguage(0);
-    settle();
-    m_dialog.GetMenuBar()->DisplayMenu(0);
-    settle();
+    // The first skin once more, with the View menu and its run-time popups open.
+    m_dialog->SelectSkin(0);
+    m_dialog->SelectLanguage(0);
+    Settle();
+    m_dialog->GetMenuBar()->DisplayMenu(DEMO_VIEW_MENU);
+    Settle();
     RECT area;
-    m_dialog.GetWindowRect(&area);
+    m_dialog->GetWindowRect(&area);
     area.right += 160;
     area.bottom += 120;
     CString path;
-    path.Format(L"%s\\demo-%s-menu.png", folder.GetString(), m_dialog.CurrentNames().GetString());
-    report(SaveScreenPng(area, path), path);
-    m_dialog.CloseMenu();
-    // The next interactive start is on the default skin and the system's language.
+    path.Format(L"%s\\demo-%s-menu.png", folder.GetString(), m_dialog->CurrentNames().GetString());
+    Report(failures, SaveScreenPng(area, path), path);
+    m_dialog->CloseMenu();
+    failures += WriteRestartShot(folder);
+    // The next interactive start is on the default skin, the system's language and
+    // the first-start placement.
     g_pref.PutString(L"last_skin", L"Default");
     g_pref.PutString(L"language", L"");
+    g_pref.PutString(L"window_rect", L"");
+    g_pref.PutInt(L"maximumed", 0);
     return failures ? 1 : 0;
+}
+
+// The skin chooser, the about box and a message box in the current skin.
+int DemoApp::WriteDialogShots(const CString& folder) {
+    int failures = 0;
+    const CString skin = g_skinMgr.GetCurrentSkin();
+    CString path;
+    ZuChooseSkinDlg chooser(m_dialog.get());
+    if (chooser.Create(IDD_ZU_CHOOSESKIN, m_dialog.get())) {
+        path.Format(L"%s\\chooser-%s.png", folder.GetString(), skin.GetString());
+        ShotOf(failures, chooser, path);
+    }
+    ZuAboutDlg about(m_dialog.get());
+    if (about.Create(IDD_ZU_ABOUT, m_dialog.get())) {
+        path.Format(L"%s\\about-%s.png", folder.GetString(), skin.GetString());
+        ShotOf(failures, about, path);
+    }
+    DemoMessageBox box(m_dialog.get());
+    if (box.CreateModeless()) {
+        path.Format(L"%s\\message-%s.png", folder.GetString(), skin.GetString());
+        ShotOf(failures, box, path);
+    }
+    return failures;
+}
+
+// Closes the window at a placement of its own and starts it again: the new window
+// comes back there.
+int DemoApp::WriteRestartShot(const CString& folder) {
+    int failures = 0;
+    m_dialog->MoveWindow(120, 90, 600, 420);
+    // Maximising stores the placement it will restore; closing stores the state.
+    m_dialog->SendMessage(WM_SYSCOMMAND, SC_MAXIMIZE, 0);
+    m_dialog->SendMessage(WM_SYSCOMMAND, SC_RESTORE, 0);
+    m_dialog->SetQuitOnClose(FALSE);
+    m_dialog->SendMessage(WM_CLOSE);
+    Settle();
+    m_pMainWnd = NULL;
+    m_dialog.reset(new DemoDialog);
+    if (!m_dialog->CreateMain()) return 1;
+    m_pMainWnd = m_dialog.get();
+    m_dialog->ShowWindow(SW_SHOW);
+    m_dialog->SetForegroundWindow();
+    Settle();
+    m_dialog->RedrawWindow(NULL, NULL, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW);
+    Settle();
+    CString path;
+    path.Format(L"%s\\demo-restart-%s.png", folder.GetString(), g_pref.GetString(L"window_rect").GetString());
+    path.Replace(L',', L'_');
+    Report(failures, SaveWindowPng(m_dialog->GetSafeHwnd(), path), path);
+    return failures;
 }

@@ -1,133 +1,171 @@
 // The demo host's main window.
 #include "DemoDialog.h"
+#include "DemoMessageBox.h"
+#include "DemoPanel.h"
 #include "resource.h"
 
-BEGIN_MESSAGE_MAP(DemoDialog, ZuSkinDialog)
+BEGIN_MESSAGE_MAP(DemoDialog, ZuMainDialog)
     ON_WM_CLOSE()
     ON_COMMAND(ID_FILE_EXIT, OnExit)
     ON_COMMAND_RANGE(ID_FILE_RECENT1, ID_FILE_RECENT2, OnRecent)
-    ON_COMMAND_RANGE(ID_SKIN_FIRST, ID_SKIN_LAST, OnSkin)
-    ON_COMMAND_RANGE(ID_LANGUAGE_FIRST, ID_LANGUAGE_LAST, OnLanguage)
+    ON_COMMAND_RANGE(ID_PAGE_FIRST, ID_PAGE_LAST, OnPage)
+    ON_COMMAND(ID_VIEW_STATUSBAR, OnStatusBar)
+    ON_COMMAND(ID_VIEW_TRAY, OnTray)
+    ON_COMMAND(ID_HELP_MESSAGE, OnMessage)
 END_MESSAGE_MAP()
 
-DemoDialog::DemoDialog() : ZuSkinDialog(IDD_DEMO_MAIN, NULL) { SetMinWindowSize(420, 300); }
+// The welcome page comes first.
+static DemoPageRegistration s_welcomePage(L"&Welcome", 0, [](CWnd* parent) -> ZuSkinDialog* {
+    DemoPanel* panel = new DemoPanel;
+    if (panel->CreatePanel(parent)) return panel;
+    delete panel;
+    return nullptr;
+});
 
-BOOL DemoDialog::CreateMain() { return Create(IDD_DEMO_MAIN, NULL); }
+DemoDialog::DemoDialog() : ZuMainDialog(IDD_DEMO_MAIN, NULL), m_nCurrentPage(-1), m_bQuitOnClose(TRUE) {
+    SetInitWindowSize(560, 400);
+    SetMinWindowSize(420, 300);
+}
 
-BOOL DemoDialog::OnInitDialog() {
-    ZuSkinDialog::OnInitDialog();
-    // The generated skin and language items are never missing translations.
-    g_language.SetMissingIgnore(LST_MENU, ID_SKIN_FIRST, ID_SKIN_LAST);
-    g_language.SetMissingIgnore(LST_MENU, ID_LANGUAGE_FIRST, ID_LANGUAGE_LAST);
-    CreateMenuBar(IDR_DEMO_MENU);
-    m_panel.CreatePanel(this);
-    UpdateMenus();
-    g_skinMgr.AddItem(this);
+DemoDialog::~DemoDialog() {
+    for (ZuSkinDialog* page : m_pages) delete page;
+    m_pageMenu.Detach();
+}
+
+BOOL DemoDialog::CreateMain() {
+    if (!Create(IDD_DEMO_MAIN, NULL)) return FALSE;
+    InitSkin();
+    SetSkinMenu(IDR_DEMO_MENU, DEMO_VIEW_MENU, DEMO_SKIN_ITEM);
+    SetLangMenu(IDR_DEMO_MENU, DEMO_VIEW_MENU, DEMO_LANGUAGE_ITEM);
+    BuildPageMenu();
+    SetMenuBar(0);  // measures the translated bar items again
+    GetMenuBar()->UpdateMenuData();
+    PlaceChildren();
     return TRUE;
 }
 
-CString DemoDialog::SkinName() {
-    ZuSkinInfo info(g_skinMgr.GetCurrentSkinPath());
-    return info.GetName();
+BOOL DemoDialog::OnInitDialog() {
+    BOOL result = ZuMainDialog::OnInitDialog();
+    CreateMenuBar(IDR_DEMO_MENU);
+    SetAboutImage(L"");
+    TraySetIcon(::LoadIconW(NULL, IDI_APPLICATION));
+    TraySetToolTip(g_language.GetString(IDS_DEMO_TRAY_TIP));
+    CreatePages();
+    ShowPage(0);
+    return result;
 }
 
-int DemoDialog::LoadSkin(const wchar_t* skinFolder) {
-    // The main window reads its menu bar's alignment from the skin (the lookups read
-    // the current skin.ini, already in memory).
-    SetMenuBarAlignment(GetSkinInfo().GetInt(L"MenuBarAlignment", 1));
-    int result = ZuSkinDialog::LoadSkin(skinFolder);
-    if (m_panel.GetSafeHwnd()) {
-        m_panel.LoadSkin(skinFolder);
-        m_panel.UpdateStatusLines(SkinName());
+void DemoDialog::CreatePages() {
+    for (const DemoPageInfo& info : DemoPageRegistration::All()) {
+        if ((int)m_pages.size() > ID_PAGE_LAST - ID_PAGE_FIRST) break;
+        ZuSkinDialog* page = info.create ? info.create(this) : nullptr;
+        if (!page) continue;
+        page->ShowWindow(SW_HIDE);
+        m_pages.push_back(page);
     }
+}
+
+void DemoDialog::BuildPageMenu() {
+    CMenu* view = GetMenuBar()->GetSubMenu(DEMO_VIEW_MENU);
+    if (!view) return;
+    CMenu popup;
+    popup.CreatePopupMenu();
+    const std::vector<DemoPageInfo> infos = DemoPageRegistration::All();
+    for (size_t i = 0; i < m_pages.size() && i < infos.size(); ++i)
+        popup.AppendMenu(MF_STRING | ((int)i == m_nCurrentPage ? MF_CHECKED : 0), ID_PAGE_FIRST + (UINT)i,
+                         infos[i].name);
+    CString text;
+    view->GetMenuString(DEMO_PAGE_ITEM, text, MF_BYPOSITION);
+    HMENU previous = ::GetSubMenu(view->GetSafeHmenu(), DEMO_PAGE_ITEM);
+    view->RemoveMenu(DEMO_PAGE_ITEM, MF_BYPOSITION);
+    view->InsertMenu(DEMO_PAGE_ITEM, MF_BYPOSITION | MF_POPUP, (UINT_PTR)popup.GetSafeHmenu(), text);
+    if (previous) ::DestroyMenu(previous);
+    m_pageMenu.Detach();
+    m_pageMenu.Attach(popup.Detach());
+    g_language.TranslateMenu(GetMenuBar()->GetMenu(), IDR_DEMO_MENU, TRUE);
+}
+
+void DemoDialog::ShowPage(int index) {
+    if (index < 0 || index >= (int)m_pages.size()) return;
+    m_nCurrentPage = index;
+    for (size_t i = 0; i < m_pages.size(); ++i) m_pages[i]->ShowWindow((int)i == index ? SW_SHOW : SW_HIDE);
+    if (m_pageMenu.GetSafeHmenu())
+        m_pageMenu.CheckMenuRadioItem(ID_PAGE_FIRST, ID_PAGE_FIRST + (UINT)m_pages.size() - 1,
+                                      ID_PAGE_FIRST + (UINT)index, MF_BYCOMMAND);
+    PlaceChildren();
+}
+
+CString DemoDialog::CurrentNames() const { return g_skinMgr.GetCurrentSkin() + L"-" + g_language.GetLanguage(); }
+
+int DemoDialog::LoadSkin(const wchar_t* skinFolder) {
+    int result = ZuMainDialog::LoadSkin(skinFolder);
+    for (ZuSkinDialog* page : m_pages) page->LoadSkin(skinFolder);
+    UpdateStatusText();
     PlaceChildren();
     return result;
 }
 
-void DemoDialog::PlaceChildren() {
-    ZuSkinDialog::PlaceChildren();
-    if (!m_panel.GetSafeHwnd()) return;
-    CRect children;
-    GetChildrenRect(&children);
-    m_panel.SetWindowPos(NULL, children.left, children.top, children.Width(), children.Height(),
-                         SWP_NOZORDER | SWP_NOACTIVATE);
-}
-
 void DemoDialog::RefreshLanguage() {
-    ZuSkinDialog::RefreshLanguage();
-    m_panel.RefreshLanguage();
-    UpdateMenus();
-    m_panel.UpdateStatusLines(SkinName());
-}
-
-void DemoDialog::UpdateMenus() {
-    BuildSkinMenu();
-    BuildLanguageMenu();
-    g_language.TranslateMenu(GetMenuBar()->GetMenu(), IDR_DEMO_MENU, TRUE);
+    ZuMainDialog::RefreshLanguage();
+    for (ZuSkinDialog* page : m_pages) page->RefreshLanguage();
+    TraySetToolTip(g_language.GetString(IDS_DEMO_TRAY_TIP));
+    TrayUpdate();
+    BuildPageMenu();
+    SetMenuBar(0);  // measures the translated bar items again
     GetMenuBar()->UpdateMenuData();
+    UpdateStatusText();
     PlaceChildren();
 }
 
-void DemoDialog::BuildSkinMenu() {
-    CMenu* popup = GetMenuBar()->GetSubMenu(1);
-    if (!popup) return;
-    while (popup->GetMenuItemCount() > 0) popup->DeleteMenu(0, MF_BYPOSITION);
-    int count = g_skinMgr.LoadSkinList();
-    for (int i = 0; i < count && ID_SKIN_FIRST + i <= ID_SKIN_LAST; ++i) {
-        ZuSkinInfo info;
-        info.SetLanguage(&g_language);
-        if (!info.Load(g_skinMgr.GetSkinPath(i))) continue;  // skins without a name are not offered
-        UINT flags = MF_STRING;
-        if (g_skinMgr.GetSkinPath(i).CompareNoCase(g_skinMgr.GetCurrentSkinPath()) == 0) flags |= MF_CHECKED;
-        popup->AppendMenu(flags, ID_SKIN_FIRST + i, info.GetName());
-    }
+void DemoDialog::PlaceChildren() {
+    ZuMainDialog::PlaceChildren();
+    if (m_nCurrentPage < 0 || m_nCurrentPage >= (int)m_pages.size()) return;
+    CRect children;
+    GetChildrenRect(&children);
+    m_pages[m_nCurrentPage]->SetWindowPos(NULL, children.left, children.top, children.Width(), children.Height(),
+                                          SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
-void DemoDialog::BuildLanguageMenu() {
-    CMenu* popup = GetMenuBar()->GetSubMenu(2);
-    if (!popup) return;
-    while (popup->GetMenuItemCount() > 0) popup->DeleteMenu(0, MF_BYPOSITION);
-    DWORD count = g_language.GetNumLanguageStrings();
-    for (DWORD i = 0; i < count && ID_LANGUAGE_FIRST + i <= ID_LANGUAGE_LAST; ++i) {
-        CString name = g_language.GetLanguageString(i);
-        UINT flags = MF_STRING;
-        if (name.CompareNoCase(g_language.GetLanguage()) == 0) flags |= MF_CHECKED;
-        popup->AppendMenu(flags, ID_LANGUAGE_FIRST + i, name);
-    }
+void DemoDialog::UpdateStatusText() {
+    if (!GetStatusBar().GetSafeHwnd()) return;
+    ZuSkinInfo skin(g_skinMgr.GetCurrentSkinPath());
+    CString shown = g_language.GetLanguageName();
+    GetStatusBar().SetWindowText(g_language.GetString(IDS_DEMO_STATUS) + L"  |  " + skin.GetName() + L"  |  " +
+                                 (shown.IsEmpty() ? g_language.GetLanguage() : shown));
 }
 
-void DemoDialog::SelectLanguage(int index) {
-    if (index < 0 || index >= (int)g_language.GetNumLanguageStrings()) return;
-    CString name = g_language.GetLanguageString(index);
-    g_language.SetLanguage(name);
-    g_pref.PutString(L"language", name);
-    RefreshLanguage();
-    // Skin files may have language variants.
-    if (!g_skinMgr.GetCurrentSkin().IsEmpty()) g_skinMgr.LoadSkin(g_skinMgr.GetCurrentSkin());
+void DemoDialog::SelectLanguage(int index) { OnLanguageSelection(ID_ZU_LANGUAGE_FIRST + index); }
+
+void DemoDialog::SelectSkin(int index) { OnSkinSelection(ID_ZU_SKIN_FIRST + index); }
+
+void DemoDialog::OnPage(UINT id) { ShowPage((int)(id - ID_PAGE_FIRST)); }
+
+void DemoDialog::OnStatusBar() {
+    ShowStatusBar(!m_bShowStatusBar);
+    CMenu* view = GetMenuBar()->GetSubMenu(DEMO_VIEW_MENU);
+    if (view) view->CheckMenuItem(ID_VIEW_STATUSBAR, MF_BYCOMMAND | (m_bShowStatusBar ? MF_CHECKED : MF_UNCHECKED));
+    PlaceChildren();
 }
 
-void DemoDialog::SelectSkin(int index) {
-    CString path = g_skinMgr.GetSkinPath(index);
-    if (path.IsEmpty() || path.CompareNoCase(g_skinMgr.GetCurrentSkinPath()) == 0) return;
-    if (g_skinMgr.LoadSkin(path)) g_pref.PutString(L"last_skin", g_skinMgr.GetCurrentSkin());
-    UpdateMenus();
+void DemoDialog::OnTray() {
+    if (TrayShow()) ShowWindow(SW_HIDE);
 }
 
-CString DemoDialog::CurrentNames() const { return g_skinMgr.GetCurrentSkin() + L"-" + g_language.GetLanguage(); }
+void DemoDialog::OnMessage() {
+    DemoMessageBox box(this);
+    s_pfnRunModal(&box);
+}
 
 void DemoDialog::OnExit() { PostMessage(WM_CLOSE); }
 
 void DemoDialog::OnRecent(UINT) {}
 
-void DemoDialog::OnCancel() {}
-
-void DemoDialog::OnClose() { DestroyWindow(); }
+void DemoDialog::OnClose() {
+    ZuMainDialog::OnClose();  // stores the maximised state
+    DestroyWindow();
+}
 
 void DemoDialog::PostNcDestroy() {
     g_skinMgr.RemoveItem(this);
-    PostQuitMessage(0);
+    if (m_bQuitOnClose) PostQuitMessage(0);
 }
-
-void DemoDialog::OnSkin(UINT id) { SelectSkin((int)(id - ID_SKIN_FIRST)); }
-
-void DemoDialog::OnLanguage(UINT id) { SelectLanguage((int)(id - ID_LANGUAGE_FIRST)); }

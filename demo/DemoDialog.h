@@ -1,42 +1,51 @@
-// The demo host's main window: a skinned dialog with title bar and menu bar whose
-// skin and language menus switch both at run time, and the content panel.
+// The demo host's main window: the library's main dialog with its skin and language
+// menus built at run time, a page menu, a status bar, the skin chooser, the about
+// box, a message box and a tray icon; the content area shows one page at a time.
 #pragma once
 
-#include "DemoPanel.h"
+#include "DemoPages.h"
+#include <vector>
 
-class DemoDialog : public ZuSkinDialog {
+class DemoDialog : public ZuMainDialog {
 public:
     DemoDialog();
+    virtual ~DemoDialog();
 
+    // Creates the window, loads the start-up skin and builds the run-time menus.
     BOOL CreateMain();
-    // Picks a language or a skin by its position in the lists.
+    // Picks a language or a skin by its position in the lists, as the menus do.
     void SelectLanguage(int index);
     void SelectSkin(int index);
+    void ShowPage(int index);
+    int GetPageCount() const { return (int)m_pages.size(); }
     // The current skin's folder name and the language, for screenshot names.
     CString CurrentNames() const;
+    // FALSE: closing destroys the window without ending the message loop.
+    void SetQuitOnClose(BOOL quit) { m_bQuitOnClose = quit; }
 
     int LoadSkin(const wchar_t* skinFolder) override;
     void RefreshLanguage() override;
     void PlaceChildren() override;
-    DemoPanel& Panel() { return m_panel; }
 
 protected:
     BOOL OnInitDialog() override;
-    void OnCancel() override;
-    void OnOK() override {}
     void PostNcDestroy() override;
     afx_msg void OnClose();
     afx_msg void OnExit();
     afx_msg void OnRecent(UINT id);
-    afx_msg void OnSkin(UINT id);
-    afx_msg void OnLanguage(UINT id);
+    afx_msg void OnPage(UINT id);
+    afx_msg void OnStatusBar();
+    afx_msg void OnTray();
+    afx_msg void OnMessage();
     DECLARE_MESSAGE_MAP()
 
 private:
-    void BuildSkinMenu();
-    void BuildLanguageMenu();
-    void UpdateMenus();
-    CString SkinName();
+    void CreatePages();
+    void BuildPageMenu();
+    void UpdateStatusText();
 
-    DemoPanel m_panel;
+    std::vector<ZuSkinDialog*> m_pages;  // owned
+    int m_nCurrentPage;
+    CMenu m_pageMenu;  // its handle belongs to the menu bar's menu once inserted
+    BOOL m_bQuitOnClose;
 };

@@ -39,12 +39,18 @@ int DemoPanel::LoadSkin(const wchar_t* skinFolder) {
     CreateFontW(m_titleFont, skin.GetString(L"FontName", L"Tahoma"), skin.GetInt(L"FontSize", 90) * 2, FW_NORMAL, 0, 0);
     if (GetSafeHwnd()) {
         GetDlgItem(IDC_DEMO_TITLE)->SetFont(&m_titleFont);
-        RedrawWindow(NULL, NULL, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN);
+        UpdateStatusLines();
     }
     return result;
 }
 
-void DemoPanel::UpdateStatusLines(const CString& skinName) {
+void DemoPanel::RefreshLanguage() {
+    ZuSkinDialog::RefreshLanguage();
+    UpdateStatusLines();
+}
+
+void DemoPanel::UpdateStatusLines() {
+    const CString skinName = ZuSkinInfo(g_skinMgr.GetCurrentSkinPath()).GetName();
     CString language = g_language.GetString(IDS_DEMO_LANGUAGE_LINE);
     CString shown = g_language.GetLanguageName();
     language.Replace(L"%s", shown.IsEmpty() ? g_language.GetLanguage().GetString() : shown.GetString());

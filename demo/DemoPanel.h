@@ -10,8 +10,9 @@ public:
     BOOL CreatePanel(CWnd* parent);
     // Reloads the panel's skin: background, buttons, check boxes, fonts and colours.
     int LoadSkin(const wchar_t* skinFolder) override;
-    // The two lines the program writes itself.
-    void UpdateStatusLines(const CString& skinName);
+    // Translates the panel again and rewrites the two lines the program writes itself.
+    void RefreshLanguage() override;
+    void UpdateStatusLines();
 
 protected:
     BOOL OnInitDialog() override;

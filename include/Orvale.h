@@ -54,6 +54,7 @@
 #include "ZuCpuInfoEx.h"
 #include "ZuIdleTime.h"
 #include "ZuWave.h"
+#include "ZuMainDialog.h"
 
 // Stores the three service objects (pass &g_pref, &g_skinMgr, &g_language) and
 // starts the update library. Returns 1.

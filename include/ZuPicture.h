@@ -31,6 +31,10 @@ public:
 
     // The shared rules, also used by the picture link.
     static HBITMAP LoadPictureFile(LPCTSTR path);
+    // Deletes the owned picture, loads the file in its place and repaints the window.
+    static BOOL ReplacePicture(HBITMAP& picture, LPCTSTR path, CWnd* wnd);
+    // Resizes the window to the picture's size without moving it.
+    static void FitWindow(CWnd* wnd, HBITMAP picture);
     static void DrawFace(CDC* pDC, const CRect& client, HBITMAP picture, int mode, int hSplit, int vSplit);
 
     HBITMAP m_hPicture;  // owned

@@ -369,7 +369,9 @@ void GlobalHelper::GetValidDisplayRect(CRect& anchor, CRect& rect) {
     };
     const RECT* chosen = &placements[0];
     for (const RECT& candidate : placements) {
-        if (PtInRegion(region, candidate.left, candidate.top) && PtInRegion(region, candidate.right, candidate.bottom)) {
+        // The bottom-right corner is exclusive: its last pixel must be on a monitor.
+        if (PtInRegion(region, candidate.left, candidate.top) &&
+            PtInRegion(region, candidate.right - 1, candidate.bottom - 1)) {
             chosen = &candidate;
             break;
         }

@@ -39,20 +39,24 @@ void ZuPicture::DrawFace(CDC* pDC, const CRect& client, HBITMAP picture, int mod
     }
 }
 
-BOOL ZuPicture::SetPictureFile(LPCTSTR path) {
-    if (m_hPicture) ::DeleteObject(m_hPicture);
-    m_hPicture = LoadPictureFile(path);
-    if (m_hWnd) Invalidate(TRUE);
-    return m_hPicture != NULL;
+BOOL ZuPicture::ReplacePicture(HBITMAP& picture, LPCTSTR path, CWnd* wnd) {
+    if (picture) ::DeleteObject(picture);
+    picture = LoadPictureFile(path);
+    if (wnd && wnd->GetSafeHwnd()) wnd->Invalidate(TRUE);
+    return picture != NULL;
 }
+
+void ZuPicture::FitWindow(CWnd* wnd, HBITMAP picture) {
+    if (!wnd || !::IsWindow(wnd->GetSafeHwnd())) return;
+    CSize size = GlobalHelper::GetBitmapSize(picture);
+    wnd->SetWindowPos(NULL, 0, 0, size.cx, size.cy, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+BOOL ZuPicture::SetPictureFile(LPCTSTR path) { return ReplacePicture(m_hPicture, path, this); }
 
 CSize ZuPicture::GetWindowSize() const { return GlobalHelper::GetBitmapSize(m_hPicture); }
 
-void ZuPicture::SetSize() {
-    if (!m_hWnd || !::IsWindow(m_hWnd)) return;
-    CSize size = GetWindowSize();
-    SetWindowPos(NULL, 0, 0, size.cx, size.cy, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
-}
+void ZuPicture::SetSize() { FitWindow(this, m_hPicture); }
 
 void ZuPicture::SetBgMode(int mode) {
     m_nBgMode = mode;

@@ -15,20 +15,11 @@ ZuPictureHyperLink::~ZuPictureHyperLink() {
     if (m_hPicture) ::DeleteObject(m_hPicture);
 }
 
-BOOL ZuPictureHyperLink::SetPictureFile(LPCTSTR path) {
-    if (m_hPicture) ::DeleteObject(m_hPicture);
-    m_hPicture = ZuPicture::LoadPictureFile(path);
-    if (m_hWnd) Invalidate(TRUE);
-    return m_hPicture != NULL;
-}
+BOOL ZuPictureHyperLink::SetPictureFile(LPCTSTR path) { return ZuPicture::ReplacePicture(m_hPicture, path, this); }
 
 CSize ZuPictureHyperLink::GetWindowSize() const { return GlobalHelper::GetBitmapSize(m_hPicture); }
 
-void ZuPictureHyperLink::SetSize() {
-    if (!m_hWnd || !::IsWindow(m_hWnd)) return;
-    CSize size = GetWindowSize();
-    SetWindowPos(NULL, 0, 0, size.cx, size.cy, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
-}
+void ZuPictureHyperLink::SetSize() { ZuPicture::FitWindow(this, m_hPicture); }
 
 void ZuPictureHyperLink::SetBgMode(int mode) {
     m_nBgMode = mode;

@@ -1,8 +1,11 @@
 #!/usr/bin/env python3
 """Draws the demo skins' bitmaps (24-bit .bmp, magenta = transparent) so that they
-can be changed by editing numbers here. Run from anywhere; writes beside itself."""
+can be changed by editing numbers here, and each skin's chooser preview (preview.gif,
+converted by ImageMagick). Run from anywhere; writes beside itself."""
+import math
 import os
 import struct
+import subprocess
 
 MAGENTA = (255, 0, 255)
 
@@ -111,6 +114,68 @@ SKINS = {
                   border=(0x30, 0x10, 0x04), check=((0xFF, 0xC0, 0x80), (0x50, 0x22, 0x10), (0xFF, 0xFF, 0xFF))),
 }
 
+def close_button(path, face, hover, pressed, glyph):
+    # One close glyph in three rows: normal, hover, pressed.
+    size = 18
+    backs = [face, hover, pressed]
+
+    def pixel(x, y):
+        row, gx, gy = y // size, x - 3, y % size - 3
+        if 0 <= gx < 12 and 0 <= gy < 12 and GLYPHS["close"][gy][gx] == "#":
+            return glyph
+        inset = 1 <= x < size - 1 and 1 <= y % size < size - 1
+        return backs[row] if inset else MAGENTA
+
+    write_bmp(path, size, size * 3, pixel)
+
+
+def corner(path, cx, cy):
+    # Black stays, every other pixel is cut away: a quarter circle of radius 6.
+    def pixel(x, y):
+        return (0, 0, 0) if math.hypot(x + 0.5 - cx, y + 0.5 - cy) <= 6 else (255, 255, 255)
+
+    write_bmp(path, 6, 6, pixel)
+
+
+def about_image(path, s):
+    w, h = 220, 56
+    top, bottom = s["caption"]
+
+    def pixel(x, y):
+        c = mix(top, bottom, y / (h - 1))
+        for i in range(4):
+            d = math.hypot(x - (30 + i * 54), y - 28)
+            if 14 <= d <= 19:
+                c = mix(c, s["glyph"], 1 - abs(d - 16.5) / 2.5)
+        return c
+
+    write_bmp(path, w, h, pixel)
+
+
+def preview(folder, s):
+    # A miniature of the main window: caption, menu bar, background, a button.
+    w, h = 160, 120
+    b0, b1 = s["buttons"][1]
+
+    def pixel(x, y):
+        if y < 14:
+            return mix(*s["caption"], y / 13)
+        if y < 26:
+            return mix(*s["menu"], (y - 14) / 11)
+        if 96 <= x < 150 and 98 <= y < 112:
+            return s["border"] if x in (96, 149) or y in (98, 111) else mix(b0, b1, (y - 98) / 13)
+        if y >= h - 6:
+            return mix(*s["menu"], 0.5)
+        return mix(*s["bg"], (y - 26) / (h - 27))
+
+    bmp = os.path.join(folder, "preview.bmp")
+    write_bmp(bmp, w, h, pixel)
+    convert = "/usr/bin/convert"
+    if os.path.exists(convert):
+        subprocess.run([convert, bmp, os.path.join(folder, "preview.gif")], check=True)
+        os.remove(bmp)
+
+
 here = os.path.dirname(os.path.abspath(__file__))
 for name, s in SKINS.items():
     folder = os.path.join(here, name)
@@ -123,3 +188,11 @@ for name, s in SKINS.items():
     frame, fill, mark = s["check"]
     check(os.path.join(folder, "check_on.bmp"), True, frame, fill, mark)
     check(os.path.join(folder, "check_off.bmp"), False, frame, fill, mark)
+    write_bmp(os.path.join(folder, "statusbar.bmp"), 40, 21, gradient(*s["menu"], 21))
+    close_button(os.path.join(folder, "CloseBtn.bmp"), s["sys"][0], s["sys"][1], s["sys"][2], s["glyph"])
+    corner(os.path.join(folder, "corner_lt.bmp"), 6, 6)
+    corner(os.path.join(folder, "corner_rt.bmp"), 0, 6)
+    corner(os.path.join(folder, "corner_lb.bmp"), 6, 0)
+    corner(os.path.join(folder, "corner_rb.bmp"), 0, 0)
+    about_image(os.path.join(folder, "about_image.bmp"), s)
+    preview(folder, s)

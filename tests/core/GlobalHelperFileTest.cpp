@@ -436,6 +436,9 @@ TEST(GlobalHelperDisplay, PopupGoesBelowOrAboveTheAnchorAndStaysOnScreen) {
          CRect(mid.x, m.bottom - 30 - h, mid.x + w, m.bottom - 30)},
         {"above right", CRect(m.right - 60, m.bottom - 30, m.right - 10, m.bottom - 10),
          CRect(m.right - 10 - w, m.bottom - 30 - h, m.right - 10, m.bottom - 30)},
+        // A popup whose last row and column are the screen's own fits.
+        {"ends on the edge", CRect(m.right - w, m.bottom - h - 20, m.right - w + 50, m.bottom - h),
+         CRect(m.right - w, m.bottom - h, m.right, m.bottom)},
         // Nothing fits a popup taller than the screen: the first placement anyway.
         {"none fits", CRect(mid.x, mid.y, mid.x + 50, mid.y + 20),
          CRect(mid.x, mid.y + 20, mid.x + w, mid.y + 20 + m.Height() + 1)},

@@ -4,6 +4,7 @@
 #include <ZuAppPref.h>
 #include <ZuSkinMgr.h>
 #include <gtest/gtest.h>
+#include "FontHost.h"
 #include "TestSupport.h"
 
 namespace {
@@ -15,17 +16,6 @@ struct CountingItem : ZuSkinItem {
         ++loads;
         last = folder;
         return 1;
-    }
-};
-
-class FontOwner : public CWnd {
-public:
-    CFont font;
-
-protected:
-    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override {
-        if (message == WM_GETFONTEX) return (LRESULT)&font;
-        return CWnd::WindowProc(message, wParam, lParam);
     }
 };
 
@@ -61,7 +51,7 @@ protected:
     BOOL ApplyEnabled() { return m_dlg.GetDlgItem(IDC_ZU_SKINAPPLY)->IsWindowEnabled(); }
     ScratchDir m_dir;
     CountingItem m_item;
-    FontOwner m_owner;
+    FontHost m_owner;
     ZuChooseSkinDlg m_dlg;
 };
 

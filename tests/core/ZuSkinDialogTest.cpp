@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 #include "DialogTemplate.h"
 #include "AppFolder.h"
+#include "FontHost.h"
 #include "TestSupport.h"
 #include <string>
 #include <vector>
@@ -564,17 +565,6 @@ TEST_F(SkinDialogFixture, LineupControlsGivesTheStretchWindowTheRest) {
     EXPECT_EQ(0, placed(stretch).Width()) << "never negative";
 }
 
-// A host window that answers the font query itself.
-class FontHost : public CWnd {
-public:
-    CFont font;
-
-protected:
-    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override {
-        if (message == WM_GETFONTEX) return (LRESULT)&font;
-        return CWnd::WindowProc(message, wParam, lParam);
-    }
-};
 
 TEST_F(SkinDialogFixture, FontQueryIsAnsweredByTheFirstAncestor) {
     UseSkin("");
