@@ -281,6 +281,8 @@ protected:
     void SubclassHeader();
     void LoadSysColors();
     BOOL IsValidCell(int nItem, int nSubItem);
+    // The item count asked of the list view directly.
+    int RowCount();
     void CloseComboList();
     void DestroyEditor();
     void DeletePendingEditors();

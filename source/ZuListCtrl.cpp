@@ -144,13 +144,7 @@ void ZuListCtrl::OnDestroy() {
     CloseComboList();
     DestroyEditor();
     DeletePendingEditors();
-    const int count = GetItemCount();
-    for (int row = 0; row < count; ++row) {
-        XLISTCTRLDATA* cells = GetRowData(row);
-        if (!cells || IsNodeArray(cells)) continue;
-        CListCtrl::SetItemData(row, 0);
-        XLISTCTRLDATA::DeleteArray(cells);
-    }
+    // The rows go first, then the arrays of plain rows and of every node, once each.
     DeleteAllTreeItems();
     CListCtrl::OnDestroy();
 }
@@ -173,6 +167,7 @@ LRESULT ZuListCtrl::SendToReceiver(UINT message, WPARAM wParam, LPARAM lParam) {
 
 int ZuListCtrl::GetColumns() {
     if (!m_hWnd) return 0;
+    if (m_bHeaderSubclassed) return m_HeaderCtrl.GetColumnCount();
     HWND header = m_HeaderCtrl.m_hWnd ? m_HeaderCtrl.m_hWnd : (HWND)::SendMessage(m_hWnd, LVM_GETHEADER, 0, 0);
     return header ? (int)::SendMessage(header, HDM_GETITEMCOUNT, 0, 0) : 0;
 }
@@ -182,7 +177,8 @@ XLISTCTRLDATA* ZuListCtrl::GetRowData(int nItem) {
     LVITEMW item = {0};
     item.mask = LVIF_PARAM;
     item.iItem = nItem;
-    if (!::SendMessage(m_hWnd, LVM_GETITEMW, 0, (LPARAM)&item)) return NULL;
+    // Straight to the list view: the row lookups run for every cell operation.
+    if (!DefWindowProc(LVM_GETITEMW, 0, (LPARAM)&item)) return NULL;
     return (XLISTCTRLDATA*)item.lParam;
 }
 
@@ -195,8 +191,10 @@ XLISTCTRLDATA* ZuListCtrl::GetCellData(int nItem, int nSubItem) {
     return CellOf(GetRowData(nItem), nSubItem);
 }
 
+int ZuListCtrl::RowCount() { return m_hWnd ? (int)DefWindowProc(LVM_GETITEMCOUNT, 0, 0) : 0; }
+
 BOOL ZuListCtrl::IsValidCell(int nItem, int nSubItem) {
-    return nItem >= 0 && nItem < GetItemCount() && nSubItem >= 0 && nSubItem < GetColumns();
+    return nItem >= 0 && nItem < RowCount() && nSubItem >= 0 && nSubItem < GetColumns();
 }
 
 XLISTCTRLDATA* ZuListCtrl::NewRowArray(COLORREF crText, COLORREF crBackground, int nImage) {
@@ -221,7 +219,7 @@ void ZuListCtrl::ApplyCaptionRule() {
 }
 
 void ZuListCtrl::AfterRowsRemoved() {
-    if (GetItemCount() != 0) return;
+    if (RowCount() != 0) return;
     if (m_bShowCaptionWhenEmpty)
         ResetHeaderCheckedState();
     else
@@ -262,7 +260,7 @@ int ZuListCtrl::InsertItem(int nItem, LPCTSTR lpszText) {
 }
 
 BOOL ZuListCtrl::DeleteItem(int nItem) {
-    if (nItem < 0 || nItem >= GetItemCount()) return FALSE;
+    if (nItem < 0 || nItem >= RowCount()) return FALSE;
     BOOL result = TRUE;
     CTreeItem* node = GetTreeNode(nItem);
     if (node) {
@@ -278,7 +276,7 @@ BOOL ZuListCtrl::DeleteItem(int nItem) {
 
 BOOL ZuListCtrl::DeleteAllItems() {
     BOOL result;
-    if (GetItemCount() == 0) {
+    if (RowCount() == 0) {
         result = CListCtrl::DeleteAllItems();
     } else if (GetTreeSubItem() == -1 && m_RootItems.IsEmpty()) {
         result = DeleteRowsWithArrays();
@@ -291,7 +289,7 @@ BOOL ZuListCtrl::DeleteAllItems() {
 
 // Deletes every row and releases the arrays that belong to rows (not to nodes).
 BOOL ZuListCtrl::DeleteRowsWithArrays() {
-    const int count = GetItemCount();
+    const int count = RowCount();
     CPtrArray arrays;
     arrays.SetSize(0, count);
     for (int row = 0; row < count; ++row) {
@@ -470,7 +468,7 @@ CString ZuListCtrl::GetItemToolTipText(int nItem, int nSubItem) {
 }
 
 void ZuListCtrl::DeleteAllToolTips() {
-    const int count = GetItemCount();
+    const int count = RowCount();
     for (int row = 0; row < count; ++row) {
         XLISTCTRLDATA* cells = GetRowData(row);
         const int n = XLISTCTRLDATA::GetArrayCount(cells);
@@ -481,7 +479,7 @@ void ZuListCtrl::DeleteAllToolTips() {
 // --- rows' state ---
 
 BOOL ZuListCtrl::SetEnabled(int nItem, BOOL bEnable) {
-    XLISTCTRLDATA* cells = nItem < GetItemCount() ? GetRowData(nItem) : NULL;
+    XLISTCTRLDATA* cells = nItem < RowCount() ? GetRowData(nItem) : NULL;
     if (!cells) return FALSE;
     cells[0].bEnabled = bEnable;
     CRect rect;
@@ -550,7 +548,7 @@ BOOL ZuListCtrl::SetHeaderCheckedState(int nSubItem, int nCheckedState) {
 int ZuListCtrl::CountCheckedItems(int nSubItem) {
     if (nSubItem < 0 || nSubItem >= GetColumns()) return 0;
     int checked = 0;
-    const int count = GetItemCount();
+    const int count = RowCount();
     for (int row = 0; row < count; ++row) {
         XLISTCTRLDATA* cell = CellOf(GetRowData(row), nSubItem);
         if (cell && cell->nCheckedState == 1) ++checked;
@@ -560,7 +558,7 @@ int ZuListCtrl::CountCheckedItems(int nSubItem) {
 
 BOOL ZuListCtrl::HasUncheckedItem(int nSubItem) {
     if (nSubItem < 0 || nSubItem >= GetColumns()) return FALSE;
-    const int count = GetItemCount();
+    const int count = RowCount();
     for (int row = 0; row < count; ++row) {
         XLISTCTRLDATA* cell = CellOf(GetRowData(row), nSubItem);
         if (cell && cell->nCheckedState == 0) return TRUE;
@@ -571,7 +569,7 @@ BOOL ZuListCtrl::HasUncheckedItem(int nSubItem) {
 void ZuListCtrl::RefreshHeaderCheckedState(int nSubItem, int nChecked) {
     const int state = GetHeaderCheckedState(nSubItem);
     if (state <= 0) return;
-    const int fresh = (nChecked != 0 && GetItemCount() > 0 && !HasUncheckedItem(nSubItem)) ? 2 : 1;
+    const int fresh = (nChecked != 0 && RowCount() > 0 && !HasUncheckedItem(nSubItem)) ? 2 : 1;
     if (fresh != state) SetHeaderCheckedState(nSubItem, fresh);
 }
 
@@ -583,7 +581,7 @@ void ZuListCtrl::ResetHeaderCheckedState() {
 
 void ZuListCtrl::SetEmptyHeaderCtrlProperties(BOOL bShow, BOOL bRedraw) {
     m_bShowCaptionWhenEmpty = bShow;
-    if (m_hWnd && ::IsWindow(m_hWnd) && GetItemCount() > 0) return;
+    if (m_hWnd && ::IsWindow(m_hWnd) && RowCount() > 0) return;
     m_HeaderCtrl.ShowCaption(bShow, bRedraw);
 }
 
@@ -646,7 +644,7 @@ BOOL ZuListCtrl::SetEmptyViewImage(LPCTSTR lpszPath) {
     m_strEmptyViewImagePath = path;
     if (m_hEmptyViewImage) ::DeleteObject(m_hEmptyViewImage);
     m_hEmptyViewImage = image;
-    if (m_hWnd && ::IsWindow(m_hWnd) && GetItemCount() == 0) Invalidate(TRUE);
+    if (m_hWnd && ::IsWindow(m_hWnd) && RowCount() == 0) Invalidate(TRUE);
     return TRUE;
 }
 

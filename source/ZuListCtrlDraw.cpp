@@ -452,14 +452,14 @@ BOOL ZuListCtrl::OnEraseBkgnd(CDC* pDC) {
 
 void ZuListCtrl::OnPaint() {
     Default();
-    if (GetItemCount() != 0) return;
+    if (RowCount() != 0) return;
     CClientDC dc(this);
     DrawEmptyView(&dc);
 }
 
 void ZuListCtrl::OnPrintClient(CDC* pDC, UINT) {
     Default();
-    if (GetItemCount() == 0) DrawEmptyView(pDC);
+    if (RowCount() == 0) DrawEmptyView(pDC);
 }
 
 void ZuListCtrl::DrawEmptyView(CDC* pDC) {

@@ -20,7 +20,7 @@ BOOL g_bUnpressing = FALSE;
 }  // namespace
 
 int ZuListCtrl::RowFromPoint(CPoint point) {
-    const int count = GetItemCount();
+    const int count = RowCount();
     const int top = GetTopIndex();
     const int last = top + GetCountPerPage() + 1;
     for (int row = top; row < count && row <= last; ++row) {
@@ -153,11 +153,11 @@ BOOL ZuListCtrl::OnColumnClick(NMHDR* pNMHDR, LRESULT* pResult) {
     const int column = ((NMLISTVIEW*)pNMHDR)->iSubItem;
     const int state = GetHeaderCheckedState(column);
     if (state <= 0) return FALSE;
-    const int fresh = state == 2 ? 1 : (GetItemCount() > 0 ? 2 : 1);
+    const int fresh = state == 2 ? 1 : (RowCount() > 0 ? 2 : 1);
     SetHeaderCheckedState(column, fresh);
     SendToReceiver(WM_XLISTCTRL_HEADER_CHECKED, (WPARAM)column, (LPARAM)fresh);
     if (m_HeaderCtrl.m_hWnd) m_HeaderCtrl.RedrawWindow(NULL, NULL, RDW_INVALIDATE | RDW_UPDATENOW);
-    const int count = GetItemCount();
+    const int count = RowCount();
     for (int row = 0; row < count; ++row) {
         XLISTCTRLDATA* cell = CellOf(GetRowData(row), column);
         if (!cell || cell->nCheckedState == -1) continue;
