@@ -23,18 +23,9 @@ BOOL MakeList(CListCtrl& list, CWnd& parent, int id) {
     return TRUE;
 }
 
-double FillPlain(CListCtrl& list, int rows) {
-    const double t0 = Now();
-    list.SetRedraw(FALSE);
-    for (int r = 0; r < rows; ++r) {
-        list.InsertItem(r, L"row text");
-        for (int c = 1; c < kColumns; ++c) list.SetItemText(r, c, L"cell text");
-    }
-    list.SetRedraw(TRUE);
-    return Now() - t0;
-}
-
-double FillText(ZuListCtrl& list, int rows) {
+// Text rows through the list's own InsertItem and SetItemText (plain or ZuListCtrl).
+template <class List>
+double FillText(List& list, int rows) {
     const double t0 = Now();
     list.SetRedraw(FALSE);
     for (int r = 0; r < rows; ++r) {
@@ -120,7 +111,7 @@ int main(int argc, char** argv) {
         {
             CListCtrl list;
             MakeList(list, parent, 1);
-            plain = std::min(plain, FillPlain(list, rows));
+            plain = std::min(plain, FillText(list, rows));
             list.DestroyWindow();
         }
         {
@@ -179,7 +170,7 @@ int main(int argc, char** argv) {
         foldAt[i] = Now() - t0;
         CListCtrl plainList;
         MakeList(plainList, parent, 20 + i);
-        FillPlain(plainList, sizes[i]);
+        FillText(plainList, sizes[i]);
         double plainUnfold, plainFold;
         PlainUnfoldFold(plainList, plainUnfold, plainFold);
         printf("  %6d rows: unfold %.1f ms (%d rows shown), fold %.1f ms; plain list view inserting/deleting "
@@ -198,7 +189,7 @@ int main(int argc, char** argv) {
         list.SetCurSel(1);
         CListCtrl plainList;
         MakeList(plainList, parent, 31);
-        FillPlain(plainList, 200);
+        FillText(plainList, 200);
         plainList.ShowWindow(SW_HIDE);
         const double mixedPage = TimeRepaint(list, 20);
         list.ShowWindow(SW_HIDE);

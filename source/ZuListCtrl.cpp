@@ -304,6 +304,20 @@ BOOL ZuListCtrl::DeleteRowsWithArrays() {
 
 // --- cells ---
 
+namespace {
+
+// Stores one field of a cell's record and repaints the cell; FALSE for no such cell.
+template <class T>
+BOOL SetCellField(ZuListCtrl& list, int nItem, int nSubItem, T XLISTCTRLDATA::*field, T value) {
+    XLISTCTRLDATA* cell = list.GetCellData(nItem, nSubItem);
+    if (!cell) return FALSE;
+    cell->*field = value;
+    list.UpdateSubItem(nItem, nSubItem);
+    return TRUE;
+}
+
+}  // namespace
+
 void ZuListCtrl::UpdateSubItem(int nItem, int nSubItem) {
     if (!m_bRedraw || !m_hWnd || !IsWindowVisible()) return;
     // Rows outside the page have nothing on screen to repaint.
@@ -364,19 +378,11 @@ BOOL ZuListCtrl::SetItem(const LVITEMW* pItem) {
 }
 
 BOOL ZuListCtrl::SetItemImage(int nItem, int nSubItem, int nImage) {
-    XLISTCTRLDATA* cell = GetCellData(nItem, nSubItem);
-    if (!cell) return FALSE;
-    cell->nImage = nImage;
-    UpdateSubItem(nItem, nSubItem);
-    return TRUE;
+    return SetCellField(*this, nItem, nSubItem, &XLISTCTRLDATA::nImage, nImage);
 }
 
 BOOL ZuListCtrl::SetBold(int nItem, int nSubItem, BOOL bBold) {
-    XLISTCTRLDATA* cell = GetCellData(nItem, nSubItem);
-    if (!cell) return FALSE;
-    cell->bBold = bBold;
-    UpdateSubItem(nItem, nSubItem);
-    return TRUE;
+    return SetCellField(*this, nItem, nSubItem, &XLISTCTRLDATA::bBold, bBold);
 }
 
 BOOL ZuListCtrl::GetBold(int nItem, int nSubItem) {
@@ -448,11 +454,7 @@ void ZuListCtrl::DeleteProgress(int nItem, int nSubItem) {
 }
 
 BOOL ZuListCtrl::SetEdit(int nItem, int nSubItem) {
-    XLISTCTRLDATA* cell = GetCellData(nItem, nSubItem);
-    if (!cell) return FALSE;
-    cell->bEdit = TRUE;
-    UpdateSubItem(nItem, nSubItem);
-    return TRUE;
+    return SetCellField(*this, nItem, nSubItem, &XLISTCTRLDATA::bEdit, (BOOL)TRUE);
 }
 
 BOOL ZuListCtrl::SetItemToolTipText(int nItem, int nSubItem, LPCTSTR lpszToolTipText) {

@@ -150,14 +150,7 @@ protected:
         EXPECT_TRUE(list.GetSubItemRect(row, column, LVIR_BOUNDS, rect));
         return rect;
     }
-    // Count of pixels of the colour inside the rectangle.
-    int CountIn(Surface& s, const CRect& r, COLORREF colour) {
-        int n = 0;
-        for (int y = r.top; y < r.bottom; ++y)
-            for (int x = r.left; x < r.right; ++x)
-                if (s.At(x, y) == colour) ++n;
-        return n;
-    }
+    int CountIn(Surface& s, const CRect& r, COLORREF colour) { return s.CountIn(r, colour); }
     void Click(int x, int y) {
         list.SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(x, y));
         list.SendMessage(WM_LBUTTONUP, 0, MAKELPARAM(x, y));
