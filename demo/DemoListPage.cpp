@@ -159,7 +159,12 @@ int DemoListPage::LoadSkin(const wchar_t* /*skinFolder*/) {
     lf.lfWeight = skin.GetInt(L"FontWeight", FW_NORMAL);
     lstrcpynW(lf.lfFaceName, skin.GetString(L"FontName", L"Tahoma"), LF_FACESIZE);
     m_font.CreateFontIndirect(&lf);
-    m_list.SetProcessHighLightColor(RGB(255, 255, 255), title);
+    // The darker of the two skin colours fills the done part, under white text.
+    const COLORREF done = GetRValue(title) + GetGValue(title) + GetBValue(title) <
+                                  GetRValue(text) + GetGValue(text) + GetBValue(text)
+                              ? title
+                              : text;
+    m_list.SetProcessHighLightColor(RGB(255, 255, 255), done);
     if (GetSafeHwnd()) RedrawWindow(NULL, NULL, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW);
     return 1;
 }

@@ -920,3 +920,52 @@ TEST_F(ListFixture, DroppedFilesGoToTheParent) {
     EXPECT_EQ((WPARAM)drop, files[0].wParam);
     GlobalFree(drop);
 }
+
+TEST_F(ListFixture, DestroyingWithAnOpenDropDownAndEditorLeavesNothing) {
+    CStringArray choices;
+    choices.Add(L"alpha");
+    list.InsertItem(0, L"row");
+    list.SetComboBox(0, 1, TRUE, &choices, 4, 0);
+    list.SetItemText(0, 2, L"text");
+    list.SetFocus();
+    const CRect cell = Cell(0, 1);
+    list.SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(cell.right - 4, cell.CenterPoint().y));
+    Surface surface(620, 400);
+    Paint(surface);
+    ASSERT_NE(nullptr, list.GetComboListWnd());
+    HWND drop = list.GetComboListWnd()->GetSafeHwnd();
+    list.SendMessage(WM_TIMER, 1, 0);  // the button timer is running
+    list.SetEdit(0, 2);
+    Paint(surface);
+    ASSERT_NE(nullptr, list.GetEditWnd());
+    list.DestroyWindow();
+    EXPECT_FALSE(::IsWindow(drop));
+    Pump();  // no timer of the gone windows fires into freed objects
+    ExpectArraysBalanced();
+}
+
+TEST_F(ListFixture, PenThatCannotBeMadeDrawsNoLines) {
+    list.SetTreeSubItem(0);
+    list.SetTreeLinePen(kTreeLine, 0x7FFF, 1);  // no such pen style
+    SmallTree t;
+    t.Build(list);
+    list.CListCtrl::SetItemText(0, 0, L"root");
+    Surface surface(620, 400);
+    Paint(surface);
+    EXPECT_EQ(0, surface.Count(kTreeLine));
+    EXPECT_GT(CountIn(surface, Cell(0, 0), list.m_crWindowText), 5);  // the text is still there
+}
+
+TEST(XListCtrlDataTest, ArraysKnowTheirLength) {
+    EXPECT_EQ(nullptr, XLISTCTRLDATA::NewArray(0));
+    EXPECT_EQ(0, XLISTCTRLDATA::GetArrayCount(nullptr));
+    XLISTCTRLDATA::DeleteArray(nullptr);
+    XLISTCTRLDATA* cells = XLISTCTRLDATA::NewArray(7);
+    ASSERT_NE(nullptr, cells);
+    EXPECT_EQ(7, XLISTCTRLDATA::GetArrayCount(cells));
+    EXPECT_EQ(::GetSysColor(COLOR_WINDOW), cells[6].crBackground);
+    EXPECT_TRUE(cells[6].bShowProgressMessage);
+    EXPECT_EQ(10, cells[6].nComboListHeight);
+    cells[3].strToolTip = L"a string the release must free";
+    XLISTCTRLDATA::DeleteArray(cells);
+}
