@@ -159,11 +159,11 @@ int DemoListPage::LoadSkin(const wchar_t* /*skinFolder*/) {
     lf.lfWeight = skin.GetInt(L"FontWeight", FW_NORMAL);
     lstrcpynW(lf.lfFaceName, skin.GetString(L"FontName", L"Tahoma"), LF_FACESIZE);
     m_font.CreateFontIndirect(&lf);
-    // The darker of the two skin colours fills the done part, under white text.
-    const COLORREF done = GetRValue(title) + GetGValue(title) + GetBValue(title) <
-                                  GetRValue(text) + GetGValue(text) + GetBValue(text)
-                              ? title
-                              : text;
+    // The darker of the two skin colours fills the done part under the white text, or a
+    // dark blue when both are light.
+    auto brightness = [](COLORREF c) { return GetRValue(c) + GetGValue(c) + GetBValue(c); };
+    COLORREF done = brightness(title) < brightness(text) ? title : text;
+    if (brightness(done) > 3 * 128) done = RGB(40, 90, 160);
     m_list.SetProcessHighLightColor(RGB(255, 255, 255), done);
     if (GetSafeHwnd()) RedrawWindow(NULL, NULL, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW);
     return 1;
