@@ -255,7 +255,8 @@ protected:
     BOOL DeleteRowsWithArrays();
     // The record of the column, null when the array does not reach it.
     static XLISTCTRLDATA* CellOf(XLISTCTRLDATA* pRow, int nSubItem);
-    // Some element of the array names a node that keeps this array.
+    // The node that keeps this array (named by one of its elements), or null.
+    static CTreeItem* OwnerNode(const XLISTCTRLDATA* pRow);
     static BOOL IsNodeArray(const XLISTCTRLDATA* pRow);
     int Expand(CTreeItem* pItem, int nIndex);
     void Collapse(CTreeItem* pItem, int nIndex);

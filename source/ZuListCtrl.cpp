@@ -132,12 +132,14 @@ int ZuListCtrl::OnCreate(LPCREATESTRUCT lpCreateStruct) {
     return 0;
 }
 
-BOOL ZuListCtrl::IsNodeArray(const XLISTCTRLDATA* pRow) {
+CTreeItem* ZuListCtrl::OwnerNode(const XLISTCTRLDATA* pRow) {
     const int count = XLISTCTRLDATA::GetArrayCount(pRow);
     for (int i = 0; i < count; ++i)
-        if (pRow[i].pTreeItem && pRow[i].pTreeItem->m_lpXLCD == pRow) return TRUE;
-    return FALSE;
+        if (pRow[i].pTreeItem && pRow[i].pTreeItem->m_lpXLCD == pRow) return pRow[i].pTreeItem;
+    return NULL;
 }
+
+BOOL ZuListCtrl::IsNodeArray(const XLISTCTRLDATA* pRow) { return OwnerNode(pRow) != NULL; }
 
 void ZuListCtrl::OnDestroy() {
     for (UINT_PTR id = 1; id <= 4; ++id) KillTimer(id);
@@ -262,7 +264,9 @@ int ZuListCtrl::InsertItem(int nItem, LPCTSTR lpszText) {
 BOOL ZuListCtrl::DeleteItem(int nItem) {
     if (nItem < 0 || nItem >= RowCount()) return FALSE;
     BOOL result = TRUE;
+    // A node's row, even when the tree column has been moved since: its array is the node's.
     CTreeItem* node = GetTreeNode(nItem);
+    if (!node) node = OwnerNode(GetRowData(nItem));
     if (node) {
         DeleteTreeItem(node);
     } else {

@@ -440,6 +440,15 @@ TEST_F(ListFixture, DeleteAllItemsReleasesPlainAndTreeArrays) {
     list.SetTreeSubItem(-1);
     EXPECT_TRUE(list.DeleteAllItems());
     ExpectArraysBalanced();
+    // A node's row deleted after the tree column was given up still goes with its node.
+    list.SetTreeSubItem(0);
+    SmallTree again;
+    again.Build(list);
+    list.SetTreeSubItem(-1);
+    EXPECT_TRUE(list.DeleteItem(0));
+    EXPECT_EQ(1, list.GetItemCount());
+    list.DestroyWindow();
+    ExpectArraysBalanced();
 }
 
 // --- drawing ---
