@@ -106,13 +106,15 @@ int main(int argc, char** argv) {
 
     printf("filling %d rows x %d columns inside WM_SETREDRAW FALSE\n", rows, kColumns);
     // Best of three rounds each, taken in turn, so that neither side gets the warm caches.
-    double plain = 1e9, text = 1e9, mixed = 1e9, release = 1e9;
+    double plain = 1e9, text = 1e9, mixed = 1e9, release = 1e9, plainRelease = 1e9;
     for (int round = 0; round < 3; ++round) {
         {
             CListCtrl list;
             MakeList(list, parent, 1);
             plain = std::min(plain, FillText(list, rows));
+            const double t0 = Now();
             list.DestroyWindow();
+            plainRelease = std::min(plainRelease, Now() - t0);
         }
         {
             ZuListCtrl list;
@@ -129,7 +131,9 @@ int main(int argc, char** argv) {
             release = std::min(release, Now() - t0);
         }
     }
-    printf("  releasing %d rows of mixed cells with the window: %.1f ms\n", rows, release * 1000);
+    printf("  destroying the window with %d rows: mixed cells %.1f ms, plain list view %.1f ms (the list view's "
+           "per-row delete notifications, then the arrays)\n",
+           rows, release * 1000, plainRelease * 1000);
     printf("  plain list view    %8.0f rows/s  (%.2f s)\n", rows / plain, plain);
     printf("  ZuListCtrl, text   %8.0f rows/s  (%.2f s)  ratio %.2fx\n", rows / text, text, text / plain);
     printf("  ZuListCtrl, mixed  %8.0f rows/s  (%.2f s)  ratio %.2fx\n", rows / mixed, mixed, mixed / plain);

@@ -282,8 +282,10 @@ protected:
     void SubclassHeader();
     void LoadSysColors();
     BOOL IsValidCell(int nItem, int nSubItem);
-    // The item count asked of the list view directly.
+    // The item count asked of the list view directly, and a cell text given to it
+    // directly (without a repaint): the list's own bulk paths run through these.
     int RowCount();
+    BOOL SetCellText(int nItem, int nSubItem, LPCTSTR lpszText);
     void CloseComboList();
     void DestroyEditor();
     void DeletePendingEditors();

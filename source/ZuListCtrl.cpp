@@ -193,6 +193,13 @@ XLISTCTRLDATA* ZuListCtrl::GetCellData(int nItem, int nSubItem) {
     return CellOf(GetRowData(nItem), nSubItem);
 }
 
+BOOL ZuListCtrl::SetCellText(int nItem, int nSubItem, LPCTSTR lpszText) {
+    LVITEMW item = {0};
+    item.iSubItem = nSubItem;
+    item.pszText = (LPWSTR)lpszText;
+    return (BOOL)DefWindowProc(LVM_SETITEMTEXTW, nItem, (LPARAM)&item);
+}
+
 int ZuListCtrl::RowCount() { return m_hWnd ? (int)DefWindowProc(LVM_GETITEMCOUNT, 0, 0) : 0; }
 
 BOOL ZuListCtrl::IsValidCell(int nItem, int nSubItem) {
@@ -235,7 +242,7 @@ int ZuListCtrl::InsertRow(const LVITEMW& source, COLORREF crText, COLORREF crBac
     if (cells && (source.mask & LVIF_PARAM)) cells[0].dwItemData = source.lParam;
     item.mask |= LVIF_PARAM;
     item.lParam = (LPARAM)cells;
-    const int row = (int)::SendMessage(m_hWnd, LVM_INSERTITEMW, 0, (LPARAM)&item);
+    const int row = (int)DefWindowProc(LVM_INSERTITEMW, 0, (LPARAM)&item);
     if (row < 0) {
         XLISTCTRLDATA::DeleteArray(cells);
         return row;
@@ -344,7 +351,7 @@ BOOL ZuListCtrl::GetSubItemRect(int nItem, int nSubItem, int nArea, CRect& rect)
 
 BOOL ZuListCtrl::SetItemText(int nItem, int nSubItem, LPCTSTR lpszText) {
     if (!IsValidCell(nItem, nSubItem)) return FALSE;
-    const BOOL result = CListCtrl::SetItemText(nItem, nSubItem, lpszText);
+    const BOOL result = SetCellText(nItem, nSubItem, lpszText);
     UpdateSubItem(nItem, nSubItem);
     return result;
 }
@@ -353,7 +360,7 @@ BOOL ZuListCtrl::SetItemText(int nItem, int nSubItem, LPCTSTR lpszText, COLORREF
     XLISTCTRLDATA* cell = GetCellData(nItem, nSubItem);
     if (!cell) return FALSE;
     BOOL result = TRUE;
-    if (lpszText) result = CListCtrl::SetItemText(nItem, nSubItem, lpszText);
+    if (lpszText) result = SetCellText(nItem, nSubItem, lpszText);
     cell->crText = crText == CLR_INVALID ? m_crWindowText : crText;
     cell->crBackground = crBackground == CLR_INVALID ? m_crWindow : crBackground;
     UpdateSubItem(nItem, nSubItem);
@@ -419,7 +426,7 @@ BOOL ZuListCtrl::SetComboBox(int nItem, int nSubItem, BOOL bEnableCombo, CString
         cell->psa = psa;
         cell->nComboListHeight = nComboListHeight;
         cell->nInitialComboSel = nInitialComboSel;
-        if (nInitialComboSel < psa->GetSize()) CListCtrl::SetItemText(nItem, nSubItem, psa->GetAt(nInitialComboSel));
+        if (nInitialComboSel < psa->GetSize()) SetCellText(nItem, nSubItem, psa->GetAt(nInitialComboSel));
     }
     UpdateSubItem(nItem, nSubItem);
     return TRUE;

@@ -278,7 +278,7 @@ void ZuListCtrl::DrawComboBox(int nItem, int nSubItem, CDC* pDC, COLORREF /*crTe
     if (text.IsEmpty() && cell->psa && cell->nInitialComboSel >= 0 && cell->nInitialComboSel < cell->psa->GetSize()) {
         // Written without a repaint of its own: this draw shows it.
         text = cell->psa->GetAt(cell->nInitialComboSel);
-        CListCtrl::SetItemText(nItem, nSubItem, text);
+        SetCellText(nItem, nSubItem, text);
     }
     if (!text.IsEmpty()) {
         CRect textRect(L + 2, T - 1, button.left - 1, B);

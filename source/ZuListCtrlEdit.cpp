@@ -197,7 +197,7 @@ void ZuListCtrl::OpenComboList(int nItem, int nSubItem, const CRect& rect, XLIST
         if (m_pListBox->GetCount() > 0) {
             CString first;
             m_pListBox->GetText(0, first);
-            CListCtrl::SetItemText(nItem, nSubItem, first);
+            SetCellText(nItem, nSubItem, first);
             m_pListBox->SetCurSel(0);
         }
     } else {
@@ -234,7 +234,7 @@ LRESULT ZuListCtrl::OnComboEscape(WPARAM, LPARAM) {
     KillTimer(kTimerComboButton);
     SetTimer(kTimerComboCancel, 50, NULL);
     if (IsValidCell(m_nComboItem, m_nComboSubItem)) {
-        CListCtrl::SetItemText(m_nComboItem, m_nComboSubItem, m_strInitialComboString);
+        SetCellText(m_nComboItem, m_nComboSubItem, m_strInitialComboString);
         UpdateSubItem(m_nComboItem, m_nComboSubItem);
     }
     return 0;
@@ -251,7 +251,7 @@ BOOL ZuListCtrl::ComboSelection(CString& text) {
 void ZuListCtrl::CommitComboSelection() {
     CString text;
     if (ComboSelection(text) && IsValidCell(m_nComboItem, m_nComboSubItem)) {
-        CListCtrl::SetItemText(m_nComboItem, m_nComboSubItem, text);
+        SetCellText(m_nComboItem, m_nComboSubItem, text);
         UpdateSubItem(m_nComboItem, m_nComboSubItem);
         SendToReceiver(WM_XLISTCTRL_COMBO_SELECTION, (WPARAM)m_nComboItem, (LPARAM)m_nComboSubItem);
     }
@@ -285,7 +285,7 @@ void ZuListCtrl::OnTimer(UINT_PTR nIDEvent) {
             KillTimer(kTimerComboCopy);
             CString text;
             if (ComboSelection(text) && IsValidCell(m_nComboItem, m_nComboSubItem)) {
-                CListCtrl::SetItemText(m_nComboItem, m_nComboSubItem, text);
+                SetCellText(m_nComboItem, m_nComboSubItem, text);
                 UpdateSubItem(m_nComboItem, m_nComboSubItem);
             }
             break;
@@ -337,7 +337,7 @@ void ZuListCtrl::EndEdit(const CString& text) {
     XLISTCTRLDATA* cell = GetCellData(item, subItem);
     if (cell) cell->bEdit = FALSE;
     if (IsValidCell(item, subItem)) {
-        CListCtrl::SetItemText(item, subItem, text);
+        SetCellText(item, subItem, text);
         UpdateSubItem(item, subItem);
     }
 }

@@ -72,7 +72,7 @@ int ZuListCtrl::InsertTreeRow(int nIndex, CTreeItem* pItem, BOOL bRecursive, BOO
     item.iItem = nIndex;
     item.pszText = (LPWSTR)L"";
     item.lParam = (LPARAM)cells;
-    const int row = (int)::SendMessage(m_hWnd, LVM_INSERTITEMW, 0, (LPARAM)&item);
+    const int row = (int)DefWindowProc(LVM_INSERTITEMW, 0, (LPARAM)&item);
     if (row < 0) {
         if (fresh) {
             XLISTCTRLDATA::DeleteArray(cells);
