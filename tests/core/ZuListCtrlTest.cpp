@@ -895,30 +895,24 @@ TEST_F(ListFixture, ToolTipsShowOwnOrTruncatedTextsForAnyRow) {
     const int id = list.OnToolHitTest(cell.CenterPoint(), &info);
     EXPECT_EQ(100 * 1000 + 2 + 1, id);  // above 0xFFFF
     EXPECT_EQ(list.m_hWnd, info.hwnd);
-    CPoint at = cell.CenterPoint();
-    list.ClientToScreen(&at);
-    g_fakeCursor = at;
-    NMTTDISPINFOW wide = {{NULL, (UINT_PTR)id, TTN_NEEDTEXTW}};
-    wide.hdr.hwndFrom = (HWND)1;
-    list.SendMessage(WM_NOTIFY, 0, (LPARAM)&wide);
-    EXPECT_EQ(79u, wcslen(wide.szText));
-    EXPECT_EQ(0, wcsncmp(wide.szText, L"a text far", 10));
+    // The wide text for the cell under the (fake) message position.
+    auto wideTip = [&](int column) {
+        CPoint at = Cell(100, column).CenterPoint();
+        list.ClientToScreen(&at);
+        g_fakeCursor = at;
+        NMTTDISPINFOW tip = {{(HWND)1, (UINT_PTR)(id - 2 + column), TTN_NEEDTEXTW}};
+        list.SendMessage(WM_NOTIFY, 0, (LPARAM)&tip);
+        return std::wstring(tip.szText);
+    };
+    const std::wstring truncated = wideTip(2);
+    EXPECT_EQ(79u, truncated.size());
+    EXPECT_EQ(0u, truncated.find(L"a text far"));
     NMTTDISPINFOA narrow = {{(HWND)1, (UINT_PTR)id, TTN_NEEDTEXTA}};
     memset(narrow.szText, 'x', sizeof(narrow.szText));
     list.SendMessage(WM_NOTIFY, 0, (LPARAM)&narrow);
     EXPECT_EQ(79u, strlen(narrow.szText));
-    CPoint own = Cell(100, 1).CenterPoint();
-    list.ClientToScreen(&own);
-    g_fakeCursor = own;
-    NMTTDISPINFOW tip = {{(HWND)1, (UINT_PTR)id - 1, TTN_NEEDTEXTW}};
-    list.SendMessage(WM_NOTIFY, 0, (LPARAM)&tip);
-    EXPECT_STREQ(L"own tip", tip.szText);
-    CPoint fits = Cell(100, 0).CenterPoint();
-    list.ClientToScreen(&fits);
-    g_fakeCursor = fits;
-    NMTTDISPINFOW none = {{(HWND)1, (UINT_PTR)id - 2, TTN_NEEDTEXTW}};
-    list.SendMessage(WM_NOTIFY, 0, (LPARAM)&none);
-    EXPECT_STREQ(L"", none.szText);
+    EXPECT_EQ(L"own tip", wideTip(1));
+    EXPECT_EQ(L"", wideTip(0));
 }
 
 TEST_F(ListFixture, DroppedFilesGoToTheParent) {
