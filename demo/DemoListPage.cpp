@@ -12,6 +12,20 @@ const int kListId = 300;
 enum { kTask, kDone, kProgress, kKind, kNote, kColumns };
 const COLORREF kImageColours[] = {RGB(40, 120, 220), RGB(230, 140, 30), RGB(60, 170, 80)};
 
+// A size x size bitmap of the fill colour with an inner square (inset by margin) of
+// another; the image lists take magenta as transparent.
+void AddSquare(CImageList& images, CDC* screen, int size, COLORREF fill, int margin, COLORREF inner) {
+    CBitmap bitmap;
+    bitmap.CreateCompatibleBitmap(screen, size, size);
+    CDC dc;
+    dc.CreateCompatibleDC(screen);
+    CBitmap* old = dc.SelectObject(&bitmap);
+    dc.FillSolidRect(0, 0, size, size, fill);
+    dc.FillSolidRect(margin, margin, size - 2 * margin, size - 2 * margin, inner);
+    dc.SelectObject(old);
+    images.Add(&bitmap, RGB(255, 0, 255));
+}
+
 }  // namespace
 
 DemoListPage& DemoListPage::Instance() {
@@ -58,34 +72,13 @@ BOOL DemoListPage::CreatePage(CWnd* owner) {
 void DemoListPage::BuildImages() {
     m_images.Create(16, 16, ILC_COLOR24 | ILC_MASK, 3, 1);
     CClientDC screen(NULL);
-    for (COLORREF colour : kImageColours) {
-        CBitmap bitmap;
-        bitmap.CreateCompatibleBitmap(&screen, 16, 16);
-        CDC dc;
-        dc.CreateCompatibleDC(&screen);
-        CBitmap* old = dc.SelectObject(&bitmap);
-        dc.FillSolidRect(0, 0, 16, 16, RGB(255, 0, 255));
-        dc.FillSolidRect(2, 2, 12, 12, colour);
-        dc.SelectObject(old);
-        m_images.Add(&bitmap, RGB(255, 0, 255));
-    }
+    for (COLORREF colour : kImageColours) AddSquare(m_images, &screen, 16, RGB(255, 0, 255), 2, colour);
     // The header's column boxes: 0 none, 1 unchecked, 2 checked.
     m_headerImages.Create(13, 13, ILC_COLOR24 | ILC_MASK, 3, 1);
-    for (int state = 0; state < 3; ++state) {
-        CBitmap bitmap;
-        bitmap.CreateCompatibleBitmap(&screen, 13, 13);
-        CDC dc;
-        dc.CreateCompatibleDC(&screen);
-        CBitmap* old = dc.SelectObject(&bitmap);
-        dc.FillSolidRect(0, 0, 13, 13, RGB(255, 0, 255));
-        if (state > 0) {
-            dc.FillSolidRect(0, 0, 13, 13, RGB(128, 128, 128));
-            dc.FillSolidRect(1, 1, 11, 11, RGB(255, 255, 255));
-        }
-        if (state == 2) dc.FillSolidRect(4, 4, 5, 5, RGB(0, 0, 0));
-        dc.SelectObject(old);
-        m_headerImages.Add(&bitmap, RGB(255, 0, 255));
-    }
+    const COLORREF magenta = RGB(255, 0, 255), white = RGB(255, 255, 255), gray = RGB(128, 128, 128);
+    AddSquare(m_headerImages, &screen, 13, magenta, 0, magenta);
+    AddSquare(m_headerImages, &screen, 13, gray, 1, white);
+    AddSquare(m_headerImages, &screen, 13, gray, 3, RGB(0, 0, 0));
 }
 
 void DemoListPage::Fill() {
@@ -166,7 +159,12 @@ int DemoListPage::LoadSkin(const wchar_t* /*skinFolder*/) {
     lf.lfWeight = skin.GetInt(L"FontWeight", FW_NORMAL);
     lstrcpynW(lf.lfFaceName, skin.GetString(L"FontName", L"Tahoma"), LF_FACESIZE);
     m_font.CreateFontIndirect(&lf);
-    m_list.SetProcessHighLightColor(RGB(255, 255, 255), title);
+    // The darker of the two skin colours fills the done part under the white text, or a
+    // dark blue when both are light.
+    auto brightness = [](COLORREF c) { return GetRValue(c) + GetGValue(c) + GetBValue(c); };
+    COLORREF done = brightness(title) < brightness(text) ? title : text;
+    if (brightness(done) > 3 * 128) done = RGB(40, 90, 160);
+    m_list.SetProcessHighLightColor(RGB(255, 255, 255), done);
     if (GetSafeHwnd()) RedrawWindow(NULL, NULL, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW);
     return 1;
 }

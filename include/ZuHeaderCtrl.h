@@ -53,6 +53,10 @@ public:
     // Owner-drawn columns draw nothing unless a derived class does.
     void DrawItem(LPDRAWITEMSTRUCT lpDrawItemStruct) override;
 
+    // The item count, kept from the insertions and deletions the header sees (the list
+    // asks it for every cell operation, so it costs no message).
+    int GetColumnCount() const { return m_nItemCount; }
+
     // The whole header into any DC in client coordinates (paint and print).
     void DoPaint(CDC* pDC);
 
@@ -84,6 +88,7 @@ public:
     BOOL m_bShowCaption;
 
 protected:
+    void PreSubclassWindow() override;
     void DrawCtrl(CDC* pDC);
     void DrawBackground(CDC* pDC, const CRect& clip, const CRect& client);
     // Width taken by the image at the rectangle's left edge (0 when none is drawn).
@@ -108,10 +113,12 @@ protected:
     afx_msg void OnLButtonDblClk(UINT nFlags, CPoint point);
     afx_msg LRESULT OnLayout(WPARAM wParam, LPARAM lParam);
     afx_msg LRESULT OnSetImageList(WPARAM wParam, LPARAM lParam);
+    afx_msg LRESULT OnItemsChanged(WPARAM wParam, LPARAM lParam);
     afx_msg BOOL OnBeginTrack(NMHDR* pNMHDR, LRESULT* pResult);
     DECLARE_MESSAGE_MAP()
 
 private:
+    int m_nItemCount;
     ZuHeaderCtrl(const ZuHeaderCtrl&) = delete;
     ZuHeaderCtrl& operator=(const ZuHeaderCtrl&) = delete;
 };

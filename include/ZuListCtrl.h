@@ -255,7 +255,8 @@ protected:
     BOOL DeleteRowsWithArrays();
     // The record of the column, null when the array does not reach it.
     static XLISTCTRLDATA* CellOf(XLISTCTRLDATA* pRow, int nSubItem);
-    // Some element of the array names a node that keeps this array.
+    // The node that keeps this array (named by one of its elements), or null.
+    static CTreeItem* OwnerNode(const XLISTCTRLDATA* pRow);
     static BOOL IsNodeArray(const XLISTCTRLDATA* pRow);
     int Expand(CTreeItem* pItem, int nIndex);
     void Collapse(CTreeItem* pItem, int nIndex);
@@ -281,6 +282,10 @@ protected:
     void SubclassHeader();
     void LoadSysColors();
     BOOL IsValidCell(int nItem, int nSubItem);
+    // The item count asked of the list view directly, and a cell text given to it
+    // directly (without a repaint): the list's own bulk paths run through these.
+    int RowCount();
+    BOOL SetCellText(int nItem, int nSubItem, LPCTSTR lpszText);
     void CloseComboList();
     void DestroyEditor();
     void DeletePendingEditors();

@@ -19,6 +19,9 @@ BEGIN_MESSAGE_MAP(ZuHeaderCtrl, CHeaderCtrl)
     ON_WM_LBUTTONDBLCLK()
     ON_MESSAGE(HDM_LAYOUT, OnLayout)
     ON_MESSAGE(HDM_SETIMAGELIST, OnSetImageList)
+    ON_MESSAGE(HDM_INSERTITEMW, OnItemsChanged)
+    ON_MESSAGE(HDM_INSERTITEMA, OnItemsChanged)
+    ON_MESSAGE(HDM_DELETEITEM, OnItemsChanged)
     ON_NOTIFY_REFLECT_EX(HDN_BEGINTRACKW, OnBeginTrack)
     ON_NOTIFY_REFLECT_EX(HDN_BEGINTRACKA, OnBeginTrack)
 END_MESSAGE_MAP()
@@ -55,11 +58,23 @@ ZuHeaderCtrl::ZuHeaderCtrl()
       m_nBgMode(ZUHEADER_BG_TILE),
       m_nTopMargin(0),
       m_nBottomMargin(0),
-      m_bShowCaption(TRUE) {
+      m_bShowCaption(TRUE),
+      m_nItemCount(0) {
     LoadSysColors();
 }
 
 ZuHeaderCtrl::~ZuHeaderCtrl() {}
+
+void ZuHeaderCtrl::PreSubclassWindow() {
+    CHeaderCtrl::PreSubclassWindow();
+    m_nItemCount = (int)DefWindowProc(HDM_GETITEMCOUNT, 0, 0);
+}
+
+LRESULT ZuHeaderCtrl::OnItemsChanged(WPARAM, LPARAM) {
+    const LRESULT result = Default();
+    m_nItemCount = (int)DefWindowProc(HDM_GETITEMCOUNT, 0, 0);
+    return result;
+}
 
 void ZuHeaderCtrl::LoadSysColors() {
     m_crHighLight = ::GetSysColor(COLOR_BTNHIGHLIGHT);

@@ -132,25 +132,21 @@ int ZuListCtrl::OnCreate(LPCREATESTRUCT lpCreateStruct) {
     return 0;
 }
 
-BOOL ZuListCtrl::IsNodeArray(const XLISTCTRLDATA* pRow) {
+CTreeItem* ZuListCtrl::OwnerNode(const XLISTCTRLDATA* pRow) {
     const int count = XLISTCTRLDATA::GetArrayCount(pRow);
     for (int i = 0; i < count; ++i)
-        if (pRow[i].pTreeItem && pRow[i].pTreeItem->m_lpXLCD == pRow) return TRUE;
-    return FALSE;
+        if (pRow[i].pTreeItem && pRow[i].pTreeItem->m_lpXLCD == pRow) return pRow[i].pTreeItem;
+    return NULL;
 }
+
+BOOL ZuListCtrl::IsNodeArray(const XLISTCTRLDATA* pRow) { return OwnerNode(pRow) != NULL; }
 
 void ZuListCtrl::OnDestroy() {
     for (UINT_PTR id = 1; id <= 4; ++id) KillTimer(id);
     CloseComboList();
     DestroyEditor();
     DeletePendingEditors();
-    const int count = GetItemCount();
-    for (int row = 0; row < count; ++row) {
-        XLISTCTRLDATA* cells = GetRowData(row);
-        if (!cells || IsNodeArray(cells)) continue;
-        CListCtrl::SetItemData(row, 0);
-        XLISTCTRLDATA::DeleteArray(cells);
-    }
+    // The rows go first, then the arrays of plain rows and of every node, once each.
     DeleteAllTreeItems();
     CListCtrl::OnDestroy();
 }
@@ -173,6 +169,7 @@ LRESULT ZuListCtrl::SendToReceiver(UINT message, WPARAM wParam, LPARAM lParam) {
 
 int ZuListCtrl::GetColumns() {
     if (!m_hWnd) return 0;
+    if (m_bHeaderSubclassed) return m_HeaderCtrl.GetColumnCount();
     HWND header = m_HeaderCtrl.m_hWnd ? m_HeaderCtrl.m_hWnd : (HWND)::SendMessage(m_hWnd, LVM_GETHEADER, 0, 0);
     return header ? (int)::SendMessage(header, HDM_GETITEMCOUNT, 0, 0) : 0;
 }
@@ -182,7 +179,8 @@ XLISTCTRLDATA* ZuListCtrl::GetRowData(int nItem) {
     LVITEMW item = {0};
     item.mask = LVIF_PARAM;
     item.iItem = nItem;
-    if (!::SendMessage(m_hWnd, LVM_GETITEMW, 0, (LPARAM)&item)) return NULL;
+    // Straight to the list view: the row lookups run for every cell operation.
+    if (!DefWindowProc(LVM_GETITEMW, 0, (LPARAM)&item)) return NULL;
     return (XLISTCTRLDATA*)item.lParam;
 }
 
@@ -195,8 +193,17 @@ XLISTCTRLDATA* ZuListCtrl::GetCellData(int nItem, int nSubItem) {
     return CellOf(GetRowData(nItem), nSubItem);
 }
 
+BOOL ZuListCtrl::SetCellText(int nItem, int nSubItem, LPCTSTR lpszText) {
+    LVITEMW item = {0};
+    item.iSubItem = nSubItem;
+    item.pszText = (LPWSTR)lpszText;
+    return (BOOL)DefWindowProc(LVM_SETITEMTEXTW, nItem, (LPARAM)&item);
+}
+
+int ZuListCtrl::RowCount() { return m_hWnd ? (int)DefWindowProc(LVM_GETITEMCOUNT, 0, 0) : 0; }
+
 BOOL ZuListCtrl::IsValidCell(int nItem, int nSubItem) {
-    return nItem >= 0 && nItem < GetItemCount() && nSubItem >= 0 && nSubItem < GetColumns();
+    return nItem >= 0 && nItem < RowCount() && nSubItem >= 0 && nSubItem < GetColumns();
 }
 
 XLISTCTRLDATA* ZuListCtrl::NewRowArray(COLORREF crText, COLORREF crBackground, int nImage) {
@@ -221,7 +228,7 @@ void ZuListCtrl::ApplyCaptionRule() {
 }
 
 void ZuListCtrl::AfterRowsRemoved() {
-    if (GetItemCount() != 0) return;
+    if (RowCount() != 0) return;
     if (m_bShowCaptionWhenEmpty)
         ResetHeaderCheckedState();
     else
@@ -235,7 +242,7 @@ int ZuListCtrl::InsertRow(const LVITEMW& source, COLORREF crText, COLORREF crBac
     if (cells && (source.mask & LVIF_PARAM)) cells[0].dwItemData = source.lParam;
     item.mask |= LVIF_PARAM;
     item.lParam = (LPARAM)cells;
-    const int row = (int)::SendMessage(m_hWnd, LVM_INSERTITEMW, 0, (LPARAM)&item);
+    const int row = (int)DefWindowProc(LVM_INSERTITEMW, 0, (LPARAM)&item);
     if (row < 0) {
         XLISTCTRLDATA::DeleteArray(cells);
         return row;
@@ -262,9 +269,11 @@ int ZuListCtrl::InsertItem(int nItem, LPCTSTR lpszText) {
 }
 
 BOOL ZuListCtrl::DeleteItem(int nItem) {
-    if (nItem < 0 || nItem >= GetItemCount()) return FALSE;
+    if (nItem < 0 || nItem >= RowCount()) return FALSE;
     BOOL result = TRUE;
+    // A node's row, even when the tree column has been moved since: its array is the node's.
     CTreeItem* node = GetTreeNode(nItem);
+    if (!node) node = OwnerNode(GetRowData(nItem));
     if (node) {
         DeleteTreeItem(node);
     } else {
@@ -278,7 +287,7 @@ BOOL ZuListCtrl::DeleteItem(int nItem) {
 
 BOOL ZuListCtrl::DeleteAllItems() {
     BOOL result;
-    if (GetItemCount() == 0) {
+    if (RowCount() == 0) {
         result = CListCtrl::DeleteAllItems();
     } else if (GetTreeSubItem() == -1 && m_RootItems.IsEmpty()) {
         result = DeleteRowsWithArrays();
@@ -291,7 +300,7 @@ BOOL ZuListCtrl::DeleteAllItems() {
 
 // Deletes every row and releases the arrays that belong to rows (not to nodes).
 BOOL ZuListCtrl::DeleteRowsWithArrays() {
-    const int count = GetItemCount();
+    const int count = RowCount();
     CPtrArray arrays;
     arrays.SetSize(0, count);
     for (int row = 0; row < count; ++row) {
@@ -305,6 +314,20 @@ BOOL ZuListCtrl::DeleteRowsWithArrays() {
 }
 
 // --- cells ---
+
+namespace {
+
+// Stores one field of a cell's record and repaints the cell; FALSE for no such cell.
+template <class T>
+BOOL SetCellField(ZuListCtrl& list, int nItem, int nSubItem, T XLISTCTRLDATA::*field, T value) {
+    XLISTCTRLDATA* cell = list.GetCellData(nItem, nSubItem);
+    if (!cell) return FALSE;
+    cell->*field = value;
+    list.UpdateSubItem(nItem, nSubItem);
+    return TRUE;
+}
+
+}  // namespace
 
 void ZuListCtrl::UpdateSubItem(int nItem, int nSubItem) {
     if (!m_bRedraw || !m_hWnd || !IsWindowVisible()) return;
@@ -328,7 +351,7 @@ BOOL ZuListCtrl::GetSubItemRect(int nItem, int nSubItem, int nArea, CRect& rect)
 
 BOOL ZuListCtrl::SetItemText(int nItem, int nSubItem, LPCTSTR lpszText) {
     if (!IsValidCell(nItem, nSubItem)) return FALSE;
-    const BOOL result = CListCtrl::SetItemText(nItem, nSubItem, lpszText);
+    const BOOL result = SetCellText(nItem, nSubItem, lpszText);
     UpdateSubItem(nItem, nSubItem);
     return result;
 }
@@ -337,7 +360,7 @@ BOOL ZuListCtrl::SetItemText(int nItem, int nSubItem, LPCTSTR lpszText, COLORREF
     XLISTCTRLDATA* cell = GetCellData(nItem, nSubItem);
     if (!cell) return FALSE;
     BOOL result = TRUE;
-    if (lpszText) result = CListCtrl::SetItemText(nItem, nSubItem, lpszText);
+    if (lpszText) result = SetCellText(nItem, nSubItem, lpszText);
     cell->crText = crText == CLR_INVALID ? m_crWindowText : crText;
     cell->crBackground = crBackground == CLR_INVALID ? m_crWindow : crBackground;
     UpdateSubItem(nItem, nSubItem);
@@ -366,19 +389,11 @@ BOOL ZuListCtrl::SetItem(const LVITEMW* pItem) {
 }
 
 BOOL ZuListCtrl::SetItemImage(int nItem, int nSubItem, int nImage) {
-    XLISTCTRLDATA* cell = GetCellData(nItem, nSubItem);
-    if (!cell) return FALSE;
-    cell->nImage = nImage;
-    UpdateSubItem(nItem, nSubItem);
-    return TRUE;
+    return SetCellField(*this, nItem, nSubItem, &XLISTCTRLDATA::nImage, nImage);
 }
 
 BOOL ZuListCtrl::SetBold(int nItem, int nSubItem, BOOL bBold) {
-    XLISTCTRLDATA* cell = GetCellData(nItem, nSubItem);
-    if (!cell) return FALSE;
-    cell->bBold = bBold;
-    UpdateSubItem(nItem, nSubItem);
-    return TRUE;
+    return SetCellField(*this, nItem, nSubItem, &XLISTCTRLDATA::bBold, bBold);
 }
 
 BOOL ZuListCtrl::GetBold(int nItem, int nSubItem) {
@@ -411,7 +426,7 @@ BOOL ZuListCtrl::SetComboBox(int nItem, int nSubItem, BOOL bEnableCombo, CString
         cell->psa = psa;
         cell->nComboListHeight = nComboListHeight;
         cell->nInitialComboSel = nInitialComboSel;
-        if (nInitialComboSel < psa->GetSize()) CListCtrl::SetItemText(nItem, nSubItem, psa->GetAt(nInitialComboSel));
+        if (nInitialComboSel < psa->GetSize()) SetCellText(nItem, nSubItem, psa->GetAt(nInitialComboSel));
     }
     UpdateSubItem(nItem, nSubItem);
     return TRUE;
@@ -450,11 +465,7 @@ void ZuListCtrl::DeleteProgress(int nItem, int nSubItem) {
 }
 
 BOOL ZuListCtrl::SetEdit(int nItem, int nSubItem) {
-    XLISTCTRLDATA* cell = GetCellData(nItem, nSubItem);
-    if (!cell) return FALSE;
-    cell->bEdit = TRUE;
-    UpdateSubItem(nItem, nSubItem);
-    return TRUE;
+    return SetCellField(*this, nItem, nSubItem, &XLISTCTRLDATA::bEdit, (BOOL)TRUE);
 }
 
 BOOL ZuListCtrl::SetItemToolTipText(int nItem, int nSubItem, LPCTSTR lpszToolTipText) {
@@ -470,7 +481,7 @@ CString ZuListCtrl::GetItemToolTipText(int nItem, int nSubItem) {
 }
 
 void ZuListCtrl::DeleteAllToolTips() {
-    const int count = GetItemCount();
+    const int count = RowCount();
     for (int row = 0; row < count; ++row) {
         XLISTCTRLDATA* cells = GetRowData(row);
         const int n = XLISTCTRLDATA::GetArrayCount(cells);
@@ -481,7 +492,7 @@ void ZuListCtrl::DeleteAllToolTips() {
 // --- rows' state ---
 
 BOOL ZuListCtrl::SetEnabled(int nItem, BOOL bEnable) {
-    XLISTCTRLDATA* cells = nItem < GetItemCount() ? GetRowData(nItem) : NULL;
+    XLISTCTRLDATA* cells = nItem < RowCount() ? GetRowData(nItem) : NULL;
     if (!cells) return FALSE;
     cells[0].bEnabled = bEnable;
     CRect rect;
@@ -550,7 +561,7 @@ BOOL ZuListCtrl::SetHeaderCheckedState(int nSubItem, int nCheckedState) {
 int ZuListCtrl::CountCheckedItems(int nSubItem) {
     if (nSubItem < 0 || nSubItem >= GetColumns()) return 0;
     int checked = 0;
-    const int count = GetItemCount();
+    const int count = RowCount();
     for (int row = 0; row < count; ++row) {
         XLISTCTRLDATA* cell = CellOf(GetRowData(row), nSubItem);
         if (cell && cell->nCheckedState == 1) ++checked;
@@ -560,7 +571,7 @@ int ZuListCtrl::CountCheckedItems(int nSubItem) {
 
 BOOL ZuListCtrl::HasUncheckedItem(int nSubItem) {
     if (nSubItem < 0 || nSubItem >= GetColumns()) return FALSE;
-    const int count = GetItemCount();
+    const int count = RowCount();
     for (int row = 0; row < count; ++row) {
         XLISTCTRLDATA* cell = CellOf(GetRowData(row), nSubItem);
         if (cell && cell->nCheckedState == 0) return TRUE;
@@ -571,7 +582,7 @@ BOOL ZuListCtrl::HasUncheckedItem(int nSubItem) {
 void ZuListCtrl::RefreshHeaderCheckedState(int nSubItem, int nChecked) {
     const int state = GetHeaderCheckedState(nSubItem);
     if (state <= 0) return;
-    const int fresh = (nChecked != 0 && GetItemCount() > 0 && !HasUncheckedItem(nSubItem)) ? 2 : 1;
+    const int fresh = (nChecked != 0 && RowCount() > 0 && !HasUncheckedItem(nSubItem)) ? 2 : 1;
     if (fresh != state) SetHeaderCheckedState(nSubItem, fresh);
 }
 
@@ -583,7 +594,7 @@ void ZuListCtrl::ResetHeaderCheckedState() {
 
 void ZuListCtrl::SetEmptyHeaderCtrlProperties(BOOL bShow, BOOL bRedraw) {
     m_bShowCaptionWhenEmpty = bShow;
-    if (m_hWnd && ::IsWindow(m_hWnd) && GetItemCount() > 0) return;
+    if (m_hWnd && ::IsWindow(m_hWnd) && RowCount() > 0) return;
     m_HeaderCtrl.ShowCaption(bShow, bRedraw);
 }
 
@@ -646,7 +657,7 @@ BOOL ZuListCtrl::SetEmptyViewImage(LPCTSTR lpszPath) {
     m_strEmptyViewImagePath = path;
     if (m_hEmptyViewImage) ::DeleteObject(m_hEmptyViewImage);
     m_hEmptyViewImage = image;
-    if (m_hWnd && ::IsWindow(m_hWnd) && GetItemCount() == 0) Invalidate(TRUE);
+    if (m_hWnd && ::IsWindow(m_hWnd) && RowCount() == 0) Invalidate(TRUE);
     return TRUE;
 }
 

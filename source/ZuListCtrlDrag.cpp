@@ -133,7 +133,7 @@ void ZuListCtrl::MouseScroll(CPoint point) {
         return;
     const int row = HitTest(point);
     if (row <= 0) return;
-    const int count = GetItemCount();
+    const int count = RowCount();
     RedrawItems(row, row + 3 < count ? row + 3 : row);
 }
 
@@ -145,7 +145,7 @@ void ZuListCtrl::ProfileHover(CPoint point) {
         update = TRUE;
     }
     if (m_nProfileSubItem > 0 && m_nProfileSubItem < GetColumns()) {
-        const int count = GetItemCount();
+        const int count = RowCount();
         const int top = GetTopIndex();
         const int last = top + GetCountPerPage();
         for (int row = top; row < count && row <= last; ++row) {

@@ -278,7 +278,7 @@ void ZuListCtrl::DrawComboBox(int nItem, int nSubItem, CDC* pDC, COLORREF /*crTe
     if (text.IsEmpty() && cell->psa && cell->nInitialComboSel >= 0 && cell->nInitialComboSel < cell->psa->GetSize()) {
         // Written without a repaint of its own: this draw shows it.
         text = cell->psa->GetAt(cell->nInitialComboSel);
-        CListCtrl::SetItemText(nItem, nSubItem, text);
+        SetCellText(nItem, nSubItem, text);
     }
     if (!text.IsEmpty()) {
         CRect textRect(L + 2, T - 1, button.left - 1, B);
@@ -452,14 +452,14 @@ BOOL ZuListCtrl::OnEraseBkgnd(CDC* pDC) {
 
 void ZuListCtrl::OnPaint() {
     Default();
-    if (GetItemCount() != 0) return;
+    if (RowCount() != 0) return;
     CClientDC dc(this);
     DrawEmptyView(&dc);
 }
 
 void ZuListCtrl::OnPrintClient(CDC* pDC, UINT) {
     Default();
-    if (GetItemCount() == 0) DrawEmptyView(pDC);
+    if (RowCount() == 0) DrawEmptyView(pDC);
 }
 
 void ZuListCtrl::DrawEmptyView(CDC* pDC) {

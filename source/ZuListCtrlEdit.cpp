@@ -20,7 +20,7 @@ BOOL g_bUnpressing = FALSE;
 }  // namespace
 
 int ZuListCtrl::RowFromPoint(CPoint point) {
-    const int count = GetItemCount();
+    const int count = RowCount();
     const int top = GetTopIndex();
     const int last = top + GetCountPerPage() + 1;
     for (int row = top; row < count && row <= last; ++row) {
@@ -153,11 +153,11 @@ BOOL ZuListCtrl::OnColumnClick(NMHDR* pNMHDR, LRESULT* pResult) {
     const int column = ((NMLISTVIEW*)pNMHDR)->iSubItem;
     const int state = GetHeaderCheckedState(column);
     if (state <= 0) return FALSE;
-    const int fresh = state == 2 ? 1 : (GetItemCount() > 0 ? 2 : 1);
+    const int fresh = state == 2 ? 1 : (RowCount() > 0 ? 2 : 1);
     SetHeaderCheckedState(column, fresh);
     SendToReceiver(WM_XLISTCTRL_HEADER_CHECKED, (WPARAM)column, (LPARAM)fresh);
     if (m_HeaderCtrl.m_hWnd) m_HeaderCtrl.RedrawWindow(NULL, NULL, RDW_INVALIDATE | RDW_UPDATENOW);
-    const int count = GetItemCount();
+    const int count = RowCount();
     for (int row = 0; row < count; ++row) {
         XLISTCTRLDATA* cell = CellOf(GetRowData(row), column);
         if (!cell || cell->nCheckedState == -1) continue;
@@ -197,7 +197,7 @@ void ZuListCtrl::OpenComboList(int nItem, int nSubItem, const CRect& rect, XLIST
         if (m_pListBox->GetCount() > 0) {
             CString first;
             m_pListBox->GetText(0, first);
-            CListCtrl::SetItemText(nItem, nSubItem, first);
+            SetCellText(nItem, nSubItem, first);
             m_pListBox->SetCurSel(0);
         }
     } else {
@@ -234,7 +234,7 @@ LRESULT ZuListCtrl::OnComboEscape(WPARAM, LPARAM) {
     KillTimer(kTimerComboButton);
     SetTimer(kTimerComboCancel, 50, NULL);
     if (IsValidCell(m_nComboItem, m_nComboSubItem)) {
-        CListCtrl::SetItemText(m_nComboItem, m_nComboSubItem, m_strInitialComboString);
+        SetCellText(m_nComboItem, m_nComboSubItem, m_strInitialComboString);
         UpdateSubItem(m_nComboItem, m_nComboSubItem);
     }
     return 0;
@@ -251,7 +251,7 @@ BOOL ZuListCtrl::ComboSelection(CString& text) {
 void ZuListCtrl::CommitComboSelection() {
     CString text;
     if (ComboSelection(text) && IsValidCell(m_nComboItem, m_nComboSubItem)) {
-        CListCtrl::SetItemText(m_nComboItem, m_nComboSubItem, text);
+        SetCellText(m_nComboItem, m_nComboSubItem, text);
         UpdateSubItem(m_nComboItem, m_nComboSubItem);
         SendToReceiver(WM_XLISTCTRL_COMBO_SELECTION, (WPARAM)m_nComboItem, (LPARAM)m_nComboSubItem);
     }
@@ -285,7 +285,7 @@ void ZuListCtrl::OnTimer(UINT_PTR nIDEvent) {
             KillTimer(kTimerComboCopy);
             CString text;
             if (ComboSelection(text) && IsValidCell(m_nComboItem, m_nComboSubItem)) {
-                CListCtrl::SetItemText(m_nComboItem, m_nComboSubItem, text);
+                SetCellText(m_nComboItem, m_nComboSubItem, text);
                 UpdateSubItem(m_nComboItem, m_nComboSubItem);
             }
             break;
@@ -337,7 +337,7 @@ void ZuListCtrl::EndEdit(const CString& text) {
     XLISTCTRLDATA* cell = GetCellData(item, subItem);
     if (cell) cell->bEdit = FALSE;
     if (IsValidCell(item, subItem)) {
-        CListCtrl::SetItemText(item, subItem, text);
+        SetCellText(item, subItem, text);
         UpdateSubItem(item, subItem);
     }
 }

@@ -72,7 +72,7 @@ int ZuListCtrl::InsertTreeRow(int nIndex, CTreeItem* pItem, BOOL bRecursive, BOO
     item.iItem = nIndex;
     item.pszText = (LPWSTR)L"";
     item.lParam = (LPARAM)cells;
-    const int row = (int)::SendMessage(m_hWnd, LVM_INSERTITEMW, 0, (LPARAM)&item);
+    const int row = (int)DefWindowProc(LVM_INSERTITEMW, 0, (LPARAM)&item);
     if (row < 0) {
         if (fresh) {
             XLISTCTRLDATA::DeleteArray(cells);
@@ -111,7 +111,7 @@ int ZuListCtrl::InsertItem(int nIndex, CTreeItem* pItem, BOOL bRecursive) {
 
 int ZuListCtrl::InsertItem(CTreeItem* pItem) {
     if (!pItem || GetTreeSubItem() < 0) return -1;
-    const int row = GetItemCount();
+    const int row = RowCount();
     m_RootItems.AddTail(pItem);
     const int last = InsertTreeRow(row, pItem, TRUE, TRUE);
     if (last < 0) {
@@ -169,7 +169,7 @@ void ZuListCtrl::Collapse(CTreeItem* pItem, int nIndex) {
 
 void ZuListCtrl::InternalUpdateTree(int nStart) {
     if (m_nTreeSubItem < 0) return;
-    const int count = GetItemCount();
+    const int count = RowCount();
     for (int row = nStart < 0 ? 0 : nStart; row < count; ++row) {
         CTreeItem* node = GetTreeNode(row);
         if (node) node->m_nIndex = row;
@@ -231,7 +231,7 @@ void ZuListCtrl::DeleteTreeItem(CTreeItem* pItem) {
                 RedrawTreeCells(parent->GetLastChild()->m_nIndex, row - 1);
         }
     }
-    if (!m_bShowCaptionWhenEmpty && GetItemCount() == 0) m_HeaderCtrl.ShowCaption(FALSE, TRUE);
+    if (!m_bShowCaptionWhenEmpty && RowCount() == 0) m_HeaderCtrl.ShowCaption(FALSE, TRUE);
 }
 
 BOOL ZuListCtrl::DeleteAllTreeItems() {
@@ -257,7 +257,7 @@ void ZuListCtrl::DeleteAllChildren(CTreeItem* pItem) {
 }
 
 void ZuListCtrl::SetTreeItemData(int nItem, CTreeItem* pItem) {
-    if (nItem < 0 || nItem >= GetItemCount() || !pItem) return;
+    if (nItem < 0 || nItem >= RowCount() || !pItem) return;
     XLISTCTRLDATA* old = GetRowData(nItem);
     if (!EnsureNodeArray(pItem)) return;
     // A plain row's own array would be lost once the row shows the node's.

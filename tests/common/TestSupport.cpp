@@ -147,6 +147,14 @@ int Surface::Count(COLORREF colour) {
     return n;
 }
 
+int Surface::CountIn(const CRect& rect, COLORREF colour) {
+    int n = 0;
+    for (int y = rect.top < 0 ? 0 : rect.top; y < rect.bottom && y < m_h; ++y)
+        for (int x = rect.left < 0 ? 0 : rect.left; x < rect.right && x < m_w; ++x)
+            if (At(x, y) == colour) ++n;
+    return n;
+}
+
 CRect Surface::Bounds(COLORREF colour) {
     CRect box(INT_MAX, INT_MAX, INT_MIN, INT_MIN);
     bool any = false;

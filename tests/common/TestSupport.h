@@ -81,6 +81,8 @@ public:
     COLORREF Pixel(int x, int y) { return At(x, y); }
     // How many pixels have the colour, and the smallest rectangle holding them.
     int Count(COLORREF colour);
+    // How many pixels inside the rectangle have the colour.
+    int CountIn(const CRect& rect, COLORREF colour);
     CRect Bounds(COLORREF colour);
     bool SameAs(Surface& other);
     int w() const { return m_w; }

@@ -38,13 +38,7 @@ protected:
         header().GetItemRect(i, &rect);
         return rect;
     }
-    int CountIn(Surface& s, const CRect& r, COLORREF colour) {
-        int n = 0;
-        for (int y = r.top; y < r.bottom; ++y)
-            for (int x = r.left; x < r.right; ++x)
-                if (s.At(x, y) == colour) ++n;
-        return n;
-    }
+    int CountIn(Surface& s, const CRect& r, COLORREF colour) { return s.CountIn(r, colour); }
     CWnd parent;
     ZuListCtrl list;
 };

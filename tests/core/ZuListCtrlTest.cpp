@@ -150,14 +150,7 @@ protected:
         EXPECT_TRUE(list.GetSubItemRect(row, column, LVIR_BOUNDS, rect));
         return rect;
     }
-    // Count of pixels of the colour inside the rectangle.
-    int CountIn(Surface& s, const CRect& r, COLORREF colour) {
-        int n = 0;
-        for (int y = r.top; y < r.bottom; ++y)
-            for (int x = r.left; x < r.right; ++x)
-                if (s.At(x, y) == colour) ++n;
-        return n;
-    }
+    int CountIn(Surface& s, const CRect& r, COLORREF colour) { return s.CountIn(r, colour); }
     void Click(int x, int y) {
         list.SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(x, y));
         list.SendMessage(WM_LBUTTONUP, 0, MAKELPARAM(x, y));
@@ -446,6 +439,15 @@ TEST_F(ListFixture, DeleteAllItemsReleasesPlainAndTreeArrays) {
     list.InsertItem(0, L"plain");
     list.SetTreeSubItem(-1);
     EXPECT_TRUE(list.DeleteAllItems());
+    ExpectArraysBalanced();
+    // A node's row deleted after the tree column was given up still goes with its node.
+    list.SetTreeSubItem(0);
+    SmallTree again;
+    again.Build(list);
+    list.SetTreeSubItem(-1);
+    EXPECT_TRUE(list.DeleteItem(0));
+    EXPECT_EQ(1, list.GetItemCount());
+    list.DestroyWindow();
     ExpectArraysBalanced();
 }
 
@@ -893,30 +895,24 @@ TEST_F(ListFixture, ToolTipsShowOwnOrTruncatedTextsForAnyRow) {
     const int id = list.OnToolHitTest(cell.CenterPoint(), &info);
     EXPECT_EQ(100 * 1000 + 2 + 1, id);  // above 0xFFFF
     EXPECT_EQ(list.m_hWnd, info.hwnd);
-    CPoint at = cell.CenterPoint();
-    list.ClientToScreen(&at);
-    g_fakeCursor = at;
-    NMTTDISPINFOW wide = {{NULL, (UINT_PTR)id, TTN_NEEDTEXTW}};
-    wide.hdr.hwndFrom = (HWND)1;
-    list.SendMessage(WM_NOTIFY, 0, (LPARAM)&wide);
-    EXPECT_EQ(79u, wcslen(wide.szText));
-    EXPECT_EQ(0, wcsncmp(wide.szText, L"a text far", 10));
+    // The wide text for the cell under the (fake) message position.
+    auto wideTip = [&](int column) {
+        CPoint at = Cell(100, column).CenterPoint();
+        list.ClientToScreen(&at);
+        g_fakeCursor = at;
+        NMTTDISPINFOW tip = {{(HWND)1, (UINT_PTR)(id - 2 + column), TTN_NEEDTEXTW}};
+        list.SendMessage(WM_NOTIFY, 0, (LPARAM)&tip);
+        return std::wstring(tip.szText);
+    };
+    const std::wstring truncated = wideTip(2);
+    EXPECT_EQ(79u, truncated.size());
+    EXPECT_EQ(0u, truncated.find(L"a text far"));
     NMTTDISPINFOA narrow = {{(HWND)1, (UINT_PTR)id, TTN_NEEDTEXTA}};
     memset(narrow.szText, 'x', sizeof(narrow.szText));
     list.SendMessage(WM_NOTIFY, 0, (LPARAM)&narrow);
     EXPECT_EQ(79u, strlen(narrow.szText));
-    CPoint own = Cell(100, 1).CenterPoint();
-    list.ClientToScreen(&own);
-    g_fakeCursor = own;
-    NMTTDISPINFOW tip = {{(HWND)1, (UINT_PTR)id - 1, TTN_NEEDTEXTW}};
-    list.SendMessage(WM_NOTIFY, 0, (LPARAM)&tip);
-    EXPECT_STREQ(L"own tip", tip.szText);
-    CPoint fits = Cell(100, 0).CenterPoint();
-    list.ClientToScreen(&fits);
-    g_fakeCursor = fits;
-    NMTTDISPINFOW none = {{(HWND)1, (UINT_PTR)id - 2, TTN_NEEDTEXTW}};
-    list.SendMessage(WM_NOTIFY, 0, (LPARAM)&none);
-    EXPECT_STREQ(L"", none.szText);
+    EXPECT_EQ(L"own tip", wideTip(1));
+    EXPECT_EQ(L"", wideTip(0));
 }
 
 TEST_F(ListFixture, DroppedFilesGoToTheParent) {
@@ -926,4 +922,53 @@ TEST_F(ListFixture, DroppedFilesGoToTheParent) {
     ASSERT_EQ(1u, files.size());
     EXPECT_EQ((WPARAM)drop, files[0].wParam);
     GlobalFree(drop);
+}
+
+TEST_F(ListFixture, DestroyingWithAnOpenDropDownAndEditorLeavesNothing) {
+    CStringArray choices;
+    choices.Add(L"alpha");
+    list.InsertItem(0, L"row");
+    list.SetComboBox(0, 1, TRUE, &choices, 4, 0);
+    list.SetItemText(0, 2, L"text");
+    list.SetFocus();
+    const CRect cell = Cell(0, 1);
+    list.SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(cell.right - 4, cell.CenterPoint().y));
+    Surface surface(620, 400);
+    Paint(surface);
+    ASSERT_NE(nullptr, list.GetComboListWnd());
+    HWND drop = list.GetComboListWnd()->GetSafeHwnd();
+    list.SendMessage(WM_TIMER, 1, 0);  // the button timer is running
+    list.SetEdit(0, 2);
+    Paint(surface);
+    ASSERT_NE(nullptr, list.GetEditWnd());
+    list.DestroyWindow();
+    EXPECT_FALSE(::IsWindow(drop));
+    Pump();  // no timer of the gone windows fires into freed objects
+    ExpectArraysBalanced();
+}
+
+TEST_F(ListFixture, PenThatCannotBeMadeDrawsNoLines) {
+    list.SetTreeSubItem(0);
+    list.SetTreeLinePen(kTreeLine, 0x7FFF, 1);  // no such pen style
+    SmallTree t;
+    t.Build(list);
+    list.CListCtrl::SetItemText(0, 0, L"root");
+    Surface surface(620, 400);
+    Paint(surface);
+    EXPECT_EQ(0, surface.Count(kTreeLine));
+    EXPECT_GT(CountIn(surface, Cell(0, 0), list.m_crWindowText), 5);  // the text is still there
+}
+
+TEST(XListCtrlDataTest, ArraysKnowTheirLength) {
+    EXPECT_EQ(nullptr, XLISTCTRLDATA::NewArray(0));
+    EXPECT_EQ(0, XLISTCTRLDATA::GetArrayCount(nullptr));
+    XLISTCTRLDATA::DeleteArray(nullptr);
+    XLISTCTRLDATA* cells = XLISTCTRLDATA::NewArray(7);
+    ASSERT_NE(nullptr, cells);
+    EXPECT_EQ(7, XLISTCTRLDATA::GetArrayCount(cells));
+    EXPECT_EQ(::GetSysColor(COLOR_WINDOW), cells[6].crBackground);
+    EXPECT_TRUE(cells[6].bShowProgressMessage);
+    EXPECT_EQ(10, cells[6].nComboListHeight);
+    cells[3].strToolTip = L"a string the release must free";
+    XLISTCTRLDATA::DeleteArray(cells);
 }
