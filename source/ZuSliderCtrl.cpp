@@ -167,9 +167,16 @@ void ZuSliderCtrl::Paint(CDC* pDC, const CRect& client, int min, int max, int po
         DrawGone(&memDC, centre);
         DrawThumb(&memDC, centre, height, dark);
         if (!ZuSkinMgr::m_bForOstrel) DrawTicks(&memDC, width, dark);
+    }
+    // Without a mask-coloured pixel a plain copy gives the same result, and spares
+    // reading the window's pixels back.
+    BOOL hasMask = BitmapHasColour(image, width, height, m_crMask);
+    CSelectGuard imageGuard(&memDC, &image);
+    if (hasMask)
         ::TransparentBlt(pDC->m_hDC, client.left, client.top, width, height, memDC.m_hDC, 0, 0, width, height,
                          m_crMask);
-    }
+    else
+        ::BitBlt(pDC->m_hDC, client.left, client.top, width, height, memDC.m_hDC, 0, 0, SRCCOPY);
 }
 
 void ZuSliderCtrl::DrawTrack(CDC* pDC, int width, int height, CPen& dark) {
@@ -185,8 +192,8 @@ void ZuSliderCtrl::DrawTrack(CDC* pDC, int width, int height, CPen& dark) {
     int h = track.Height(), right = std::min(kTrackEnd, track.Width());
     track.CopyTransparent(pDC, kTrackLeft, m_nTrackTop, kTrackEnd, h, 0, 0, m_crMask);
     track.CopyTransparent(pDC, width - kTrackEnd, m_nTrackTop, right, h, track.Width() - right, 0, m_crMask);
-    for (int x = kTrackEnd; x < width - kTrackEnd; x += kTrackMiddle)
-        track.CopyTransparent(pDC, x, m_nTrackTop, kTrackMiddle, h, kTrackMiddleSource, 0, m_crMask);
+    track.CopyTransparentRun(pDC, kTrackEnd, width - kTrackEnd, m_nTrackTop, kTrackMiddle, kTrackMiddleSource,
+                             m_crMask);
 }
 
 void ZuSliderCtrl::DrawTimeText(CDC* pDC, int width, int min, int max, int pos) {
@@ -205,7 +212,7 @@ void ZuSliderCtrl::DrawGone(CDC* pDC, int centre) {
     int gw = gone.Width(), h = gone.Height();
     gone.CopyTransparent(pDC, kTrackLeft, m_nGoneTop, std::min(centre - kTravelMargin, gw), h, 0, 0, m_crMask);
     int slice = gw - 4 > 0 ? gw - 4 : 2;
-    for (int x = gw + kTrackLeft; x < centre; x += 2) gone.CopyTransparent(pDC, x, m_nGoneTop, 2, h, slice, 0, m_crMask);
+    gone.CopyTransparentRun(pDC, gw + kTrackLeft, centre, m_nGoneTop, 2, slice, m_crMask);
 }
 
 void ZuSliderCtrl::DrawThumb(CDC* pDC, int centre, int height, CPen& dark) {
