@@ -38,6 +38,16 @@ struct Source {
     }
 };
 
+// Prepares the player for the format and starts it on the source; the error text
+// of the preparation.
+CString Start(MyDirectSound& player, const WAVEFORMATEX& format, Source& source) {
+    player.SetFormat(format);
+    CString error = player.GetErrorText();
+    player.SetCallback(Source::Fill, &source);
+    player.Play();
+    return error;
+}
+
 // Waits for the buffer's next notification and runs the refill it asks for, as the
 // refill timer would; the refill tests the event itself, so it is set again.
 bool RefillAtNextNotification(MyDirectSound& player) {
@@ -52,13 +62,9 @@ bool RefillAtNextNotification(MyDirectSound& player) {
 
 TEST(MyDirectSound, RefillsFollowTheCursorAndFramesAreCounted) {
     TimerSeam timers(true);
-    WAVEFORMATEX format = Format(1, 8000, 16);
     MyDirectSound player;
-    player.SetFormat(format);
-    ASSERT_EQ(L"", player.GetErrorText());
     Source source = {2, 3 * 8000};
-    player.SetCallback(Source::Fill, &source);
-    player.Play();
+    ASSERT_EQ(L"", Start(player, Format(1, 8000, 16), source));
     EXPECT_EQ(1u, source.calls);  // the first second, before playing
     EXPECT_EQ(1, TimerSeam::Active());
     // Before the first half is refilled, the frames played are the cursor's.
@@ -88,13 +94,9 @@ TEST(MyDirectSound, CraftedHeaderIsAskedOnlyForFramesThatFitTheBuffer) {
     TimerSeam timers(true);
     // 44100 frames a second of 4 bytes claimed, yet only 1000 bytes a second: the
     // one-second staging buffer holds 250 frames.
-    WAVEFORMATEX format = Format(2, 44100, 16, 1000);
     MyDirectSound player;
-    player.SetFormat(format);
-    ASSERT_EQ(L"", player.GetErrorText());
     Source source = {4, 1000000};
-    player.SetCallback(Source::Fill, &source);
-    player.Play();
+    ASSERT_EQ(L"", Start(player, Format(2, 44100, 16, 1000), source));
     ASSERT_EQ(1u, source.calls);
     EXPECT_EQ(250u, source.largestAsk);
     player.Stop();
@@ -105,11 +107,8 @@ TEST(MyDirectSound, RefusedFormatKeepsThePlayerFromStarting) {
     WAVEFORMATEX format = Format(2, 44100, 16);
     format.wFormatTag = 0x7777;  // no such format
     MyDirectSound player;
-    player.SetFormat(format);
-    EXPECT_EQ(L"MyDirectSound SetFormat Failed!", player.GetErrorText());
     Source source = {4, 1000};
-    player.SetCallback(Source::Fill, &source);
-    player.Play();
+    EXPECT_EQ(L"MyDirectSound SetFormat Failed!", Start(player, format, source));
     EXPECT_EQ(0u, source.calls);
     EXPECT_EQ(0, TimerSeam::Active());
     EXPECT_EQ(0u, player.GetSamplesPlayed());
