@@ -2,6 +2,7 @@
 // whose cursor runs faster than real time): refills driven by the test at each of
 // the buffer's notifications, the frame count, stopping, and refused formats.
 #include <Orvale.h>
+#include <dsound.h>
 #include <gtest/gtest.h>
 #include "TimerSeam.h"
 #include "WavFile.h"
@@ -100,6 +101,32 @@ TEST(MyDirectSound, CraftedHeaderIsAskedOnlyForFramesThatFitTheBuffer) {
     ASSERT_EQ(1u, source.calls);
     EXPECT_EQ(250u, source.largestAsk);
     player.Stop();
+}
+
+TEST(MyDirectSound, ShortSoundIsFollowedBySilence) {
+    TimerSeam timers(true);
+    struct Case {
+        WORD bits;
+        BYTE silence;
+    } cases[] = {{8, 0x80}, {16, 0x00}};
+    for (const Case& c : cases) {
+        MyDirectSound player;
+        WAVEFORMATEX format = Format(1, 8000, c.bits);
+        Source source = {format.nBlockAlign, 2400};  // 0.3 s
+        ASSERT_EQ(L"", Start(player, format, source));
+        void* part = NULL;
+        DWORD size = 0;
+        ASSERT_EQ(DS_OK, player.m_pBuffer->Lock(0, format.nAvgBytesPerSec, &part, &size, NULL, NULL, 0));
+        const BYTE* bytes = static_cast<const BYTE*>(part);
+        const DWORD sound = 2400 * format.nBlockAlign;
+        DWORD wrongSound = 0, wrongSilence = 0;
+        for (DWORD i = 0; i < sound; ++i) wrongSound += bytes[i] != 0x5A;
+        for (DWORD i = sound; i < size; ++i) wrongSilence += bytes[i] != c.silence;
+        player.m_pBuffer->Unlock(part, size, NULL, 0);
+        EXPECT_EQ(0u, wrongSound) << c.bits;
+        EXPECT_EQ(0u, wrongSilence) << c.bits;
+        EXPECT_EQ(format.nAvgBytesPerSec, size);
+    }
 }
 
 TEST(MyDirectSound, RefusedFormatKeepsThePlayerFromStarting) {
