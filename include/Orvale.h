@@ -23,6 +23,7 @@
 #include "ZuCpuInfoEx.h"
 #include "ZuIdleTime.h"
 #include "ZuWave.h"
+#include "ZuUpdateCheck.h"
 
 // Stores the three service objects (pass &g_pref, &g_skinMgr, &g_language) and
 // starts the update library. Returns 1.
