@@ -26,7 +26,8 @@ public:
     void SetFormat(WAVEFORMATEX format);
     void SetCallback(SampleCallback callback, void* value);
     void Play();
-    // Stops playing, silences the buffer and rewinds it.
+    // Stops playing, silences the buffer and rewinds it. Silence is 0, or 0x80 for
+    // 8-bit PCM, whose unsigned samples rest at their middle.
     void Stop();
     // Frames played since the start, from the play cursor and the refills counted.
     DWORD GetSamplesPlayed();
@@ -57,6 +58,7 @@ private:
     bool Prepare();
     bool FillRegion(DWORD offset);
     DWORD FramesPerRefill() const;
+    BYTE SilenceByte() const;
     void Release();
     static void CALLBACK RefillTick(UINT id, UINT, DWORD_PTR user, DWORD_PTR, DWORD_PTR);
 

@@ -55,6 +55,7 @@
 #include "ZuIdleTime.h"
 #include "ZuWave.h"
 #include "ZuMainDialog.h"
+#include "ZuUpdateCheck.h"
 
 // Stores the three service objects (pass &g_pref, &g_skinMgr, &g_language) and
 // starts the update library. Returns 1.

@@ -46,6 +46,11 @@ public:
     BOOL SetProcessAffinityMask(DWORD dwAffinityMask);
     static BOOL IsWinNT();
 
+    // Seam: how long the readers may go on after the child's end (5000 ms). A pipe
+    // still open then is held by a program the child started, and is given up; a
+    // test shortens the wait.
+    static DWORD s_dwDrainBoundMs;
+
 protected:
     // Each hook is empty here. The output hooks get what was read in order, in
     // blocks of at most 256 bytes, without decoding.

@@ -4,12 +4,13 @@
 #include <afxinet.h>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace {
 
 const wchar_t kDefaultAgent[] = L"Mozilla/4.0 (compatible; MSIE 6.0; Windows NT 5.1)";
 const int kMaxRedirects = 10;
-const UINT kBlock = 1024;
+const UINT kBlock = 64 * 1024;  // each read costs a call into WinINet: few and large
 const DWORD kRequestFlags = INTERNET_FLAG_EXISTING_CONNECT | INTERNET_FLAG_DONT_CACHE | INTERNET_FLAG_NO_AUTO_REDIRECT;
 const int kFailed = 2;    // no connection, broken reply, bad redirect, refused credentials
 const int kRefused = -1;  // a final status other than 200, or no local file
@@ -100,10 +101,10 @@ private:
 // Reads the body block by block into sink; false when the reply was cut short.
 template <class Sink>
 bool ReadBody(Request& request, Sink sink) {
-    char block[kBlock];
+    std::vector<char> block(kBlock);
     long long total = 0;
-    for (UINT got; (got = request.File().Read(block, kBlock)) != 0; total += got)
-        if (!sink(block, got)) return false;
+    for (UINT got; (got = request.File().Read(block.data(), kBlock)) != 0; total += got)
+        if (!sink(block.data(), got)) return false;
     long long expected = request.ExpectedLength();
     return expected < 0 || expected == total;
 }

@@ -96,7 +96,8 @@ bool MyDirectSound::Prepare() {
     hr = notify->SetNotificationPositions(2, positions);
     notify->Release();
     if (FAILED(hr)) return Fail(L"Set NotificationPosition Failed!");
-    m_pStaging = new BYTE[second]();
+    m_pStaging = new BYTE[second];
+    memset(m_pStaging, SilenceByte(), second);
     return true;
 }
 
@@ -104,6 +105,11 @@ void MyDirectSound::SetCallback(SampleCallback callback, void* value) {
     Lock hold(m_lock);
     m_pfnCallback = callback;
     m_pCallbackValue = value;
+}
+
+// The byte of silence: unsigned 8-bit samples rest at their middle.
+BYTE MyDirectSound::SilenceByte() const {
+    return m_wfx.wFormatTag == WAVE_FORMAT_PCM && m_wfx.wBitsPerSample == 8 ? 0x80 : 0;
 }
 
 // Frames that fit the one-second staging buffer, whatever the header claims for
@@ -122,7 +128,7 @@ bool MyDirectSound::FillRegion(DWORD offset) {
     DWORD wanted = FramesPerRefill(), got = 0;
     m_pfnCallback(m_pStaging, wanted, &got, m_pCallbackValue);
     DWORD bytes = (got < wanted ? got : wanted) * m_wfx.nBlockAlign;
-    memset(m_pStaging + bytes, 0, second - bytes);
+    memset(m_pStaging + bytes, SilenceByte(), second - bytes);
     DWORD at = 0;
     for (int i = 0; i < 2 && part[i]; ++i) {
         DWORD n = size[i] < second - at ? size[i] : second - at;
@@ -216,7 +222,7 @@ void MyDirectSound::Stop() {
         Fail(L"Lock entirebuffer failed! Stop Failed!");
         return;
     }
-    memset(all, 0, size);
+    memset(all, SilenceByte(), size);
     m_pBuffer->Unlock(all, size, NULL, 0);
     m_pBuffer->SetCurrentPosition(0);
     ResetEvent(m_hNotify[0]);

@@ -11,8 +11,6 @@ namespace {
 const DWORD kHookBlock = 256;          // at most this many bytes per hook call
 const DWORD kReadBlock = 16 * 1024;    // bytes per read: each read costs a system call
 const DWORD kPipeBuffer = 64 * 1024;   // room for a burst of output while a hook works
-const DWORD kDrainBoundMs = 5000;      // a pipe still open this long after the child's
-                                       // end is held by one of its own children
 const DWORD kPoliteQuitMs = 2000;
 
 void CloseAndClear(HANDLE& h) {
@@ -85,6 +83,8 @@ BOOL CALLBACK FindProcessWindow(HWND hWnd, LPARAM lParam) {
 }
 
 }  // namespace
+
+DWORD ZuRedirect::s_dwDrainBoundMs = 5000;
 
 ZuRedirect::ZuRedirect()
     : m_hStopEvent(NULL), m_hChildStdinRd(NULL), m_hChildStdoutWr(NULL), m_hChildStderrWr(NULL),
@@ -268,7 +268,7 @@ int ZuRedirect::ProcessThread() {
 // that one of the child's own children keeps open is given up after a while.
 void ZuRedirect::DrainReaders() {
     HANDLE readers[2] = {m_hStdOutThread, m_hStdErrThread};
-    if (WaitForMultipleObjects(2, readers, TRUE, kDrainBoundMs) == WAIT_TIMEOUT) {
+    if (WaitForMultipleObjects(2, readers, TRUE, s_dwDrainBoundMs) == WAIT_TIMEOUT) {
         InterlockedExchange(&m_bReadersCalledOff, TRUE);
         SetEvent(m_hStopReaders);
         WaitForMultipleObjects(2, readers, TRUE, INFINITE);

@@ -6,11 +6,14 @@
 //                  the same time, N bytes of the stderr pattern to standard error
 //   readn N        copies N bytes of standard input (fewer at its end) to standard output
 //   waitq          reads standard input until a "q" arrives (or its end)
+//   spawn          starts a copy of itself running "waitq" that inherits the three
+//                  streams, and goes on without waiting for it
 //   exit N         ends with exit code N
 // The patterns are those of TestChildPattern.h. Streams are written with WriteFile,
 // so nothing is buffered or translated.
 #include <windows.h>
 #include <stdlib.h>
+#include <stdio.h>
 #include <string.h>
 #include "TestChildPattern.h"
 
@@ -79,6 +82,23 @@ void WaitForQ() {
         if (c == 'q') return;
 }
 
+void SpawnWaitingCopy() {
+    wchar_t exe[MAX_PATH];
+    GetModuleFileNameW(NULL, exe, MAX_PATH);
+    wchar_t command[MAX_PATH + 16];
+    swprintf(command, MAX_PATH + 16, L"\"%ls\" waitq", exe);
+    STARTUPINFOW si = {sizeof si};
+    si.dwFlags = STARTF_USESTDHANDLES;
+    si.hStdInput = GetStdHandle(STD_INPUT_HANDLE);
+    si.hStdOutput = GetStdHandle(STD_OUTPUT_HANDLE);
+    si.hStdError = GetStdHandle(STD_ERROR_HANDLE);
+    PROCESS_INFORMATION pi = {};
+    if (CreateProcessW(NULL, command, NULL, NULL, TRUE, 0, NULL, NULL, &si, &pi)) {
+        CloseHandle(pi.hThread);
+        CloseHandle(pi.hProcess);
+    }
+}
+
 }  // namespace
 
 int wmain(int argc, wchar_t** argv) {
@@ -90,6 +110,7 @@ int wmain(int argc, wchar_t** argv) {
         else if (!wcscmp(cmd, L"flood")) FloodBoth(_wcstoui64(arg, NULL, 10)), ++i;
         else if (!wcscmp(cmd, L"readn")) CopyInputToOutput(wcstoul(arg, NULL, 10)), ++i;
         else if (!wcscmp(cmd, L"waitq")) WaitForQ();
+        else if (!wcscmp(cmd, L"spawn")) SpawnWaitingCopy();
         else if (!wcscmp(cmd, L"exit")) ExitProcess((UINT)wcstoul(arg, NULL, 10));
     }
     return 0;

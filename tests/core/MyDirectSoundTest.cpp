@@ -2,6 +2,7 @@
 // whose cursor runs faster than real time): refills driven by the test at each of
 // the buffer's notifications, the frame count, stopping, and refused formats.
 #include <Orvale.h>
+#include <dsound.h>
 #include <gtest/gtest.h>
 #include "TimerSeam.h"
 #include "WavFile.h"
@@ -38,6 +39,16 @@ struct Source {
     }
 };
 
+// Prepares the player for the format and starts it on the source; the error text
+// of the preparation.
+CString Start(MyDirectSound& player, const WAVEFORMATEX& format, Source& source) {
+    player.SetFormat(format);
+    CString error = player.GetErrorText();
+    player.SetCallback(Source::Fill, &source);
+    player.Play();
+    return error;
+}
+
 // Waits for the buffer's next notification and runs the refill it asks for, as the
 // refill timer would; the refill tests the event itself, so it is set again.
 bool RefillAtNextNotification(MyDirectSound& player) {
@@ -52,13 +63,9 @@ bool RefillAtNextNotification(MyDirectSound& player) {
 
 TEST(MyDirectSound, RefillsFollowTheCursorAndFramesAreCounted) {
     TimerSeam timers(true);
-    WAVEFORMATEX format = Format(1, 8000, 16);
     MyDirectSound player;
-    player.SetFormat(format);
-    ASSERT_EQ(L"", player.GetErrorText());
     Source source = {2, 3 * 8000};
-    player.SetCallback(Source::Fill, &source);
-    player.Play();
+    ASSERT_EQ(L"", Start(player, Format(1, 8000, 16), source));
     EXPECT_EQ(1u, source.calls);  // the first second, before playing
     EXPECT_EQ(1, TimerSeam::Active());
     // Before the first half is refilled, the frames played are the cursor's.
@@ -88,16 +95,38 @@ TEST(MyDirectSound, CraftedHeaderIsAskedOnlyForFramesThatFitTheBuffer) {
     TimerSeam timers(true);
     // 44100 frames a second of 4 bytes claimed, yet only 1000 bytes a second: the
     // one-second staging buffer holds 250 frames.
-    WAVEFORMATEX format = Format(2, 44100, 16, 1000);
     MyDirectSound player;
-    player.SetFormat(format);
-    ASSERT_EQ(L"", player.GetErrorText());
     Source source = {4, 1000000};
-    player.SetCallback(Source::Fill, &source);
-    player.Play();
+    ASSERT_EQ(L"", Start(player, Format(2, 44100, 16, 1000), source));
     ASSERT_EQ(1u, source.calls);
     EXPECT_EQ(250u, source.largestAsk);
     player.Stop();
+}
+
+TEST(MyDirectSound, ShortSoundIsFollowedBySilence) {
+    TimerSeam timers(true);
+    struct Case {
+        WORD bits;
+        BYTE silence;
+    } cases[] = {{8, 0x80}, {16, 0x00}};
+    for (const Case& c : cases) {
+        MyDirectSound player;
+        WAVEFORMATEX format = Format(1, 8000, c.bits);
+        Source source = {format.nBlockAlign, 2400};  // 0.3 s
+        ASSERT_EQ(L"", Start(player, format, source));
+        void* part = NULL;
+        DWORD size = 0;
+        ASSERT_EQ(DS_OK, player.m_pBuffer->Lock(0, format.nAvgBytesPerSec, &part, &size, NULL, NULL, 0));
+        const BYTE* bytes = static_cast<const BYTE*>(part);
+        const DWORD sound = 2400 * format.nBlockAlign;
+        DWORD wrongSound = 0, wrongSilence = 0;
+        for (DWORD i = 0; i < sound; ++i) wrongSound += bytes[i] != 0x5A;
+        for (DWORD i = sound; i < size; ++i) wrongSilence += bytes[i] != c.silence;
+        player.m_pBuffer->Unlock(part, size, NULL, 0);
+        EXPECT_EQ(0u, wrongSound) << c.bits;
+        EXPECT_EQ(0u, wrongSilence) << c.bits;
+        EXPECT_EQ(format.nAvgBytesPerSec, size);
+    }
 }
 
 TEST(MyDirectSound, RefusedFormatKeepsThePlayerFromStarting) {
@@ -105,11 +134,8 @@ TEST(MyDirectSound, RefusedFormatKeepsThePlayerFromStarting) {
     WAVEFORMATEX format = Format(2, 44100, 16);
     format.wFormatTag = 0x7777;  // no such format
     MyDirectSound player;
-    player.SetFormat(format);
-    EXPECT_EQ(L"MyDirectSound SetFormat Failed!", player.GetErrorText());
     Source source = {4, 1000};
-    player.SetCallback(Source::Fill, &source);
-    player.Play();
+    EXPECT_EQ(L"MyDirectSound SetFormat Failed!", Start(player, format, source));
     EXPECT_EQ(0u, source.calls);
     EXPECT_EQ(0, TimerSeam::Active());
     EXPECT_EQ(0u, player.GetSamplesPlayed());

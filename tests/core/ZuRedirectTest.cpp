@@ -138,6 +138,23 @@ TEST(ZuRedirect, OutputArrivesInBlocksOfAtMost256Bytes) {
     EXPECT_LE(record.largestBlock, 256u);
 }
 
+TEST(ZuRedirect, PipesHeldOpenByTheChildsOwnChildDelayTheEndOnlyForAWhile) {
+    DWORD saved = ZuRedirect::s_dwDrainBoundMs;
+    ZuRedirect::s_dwDrainBoundMs = 300;
+    {
+        Record record;
+        RecordingRedirect child(record);
+        // The copy it starts keeps both output pipes open and waits on its input.
+        ASSERT_TRUE(child.StartChildProcess(ChildCommand(L"spawn echo hi exit 4")));
+        ASSERT_TRUE(record.WaitEnd());
+        EXPECT_EQ(4, record.exitCode);
+        EXPECT_EQ("hi\n", record.out);
+        EXPECT_FALSE(child.IsChildRunning());
+        // Going, the object closes the input the copy waits on, and the copy ends.
+    }
+    ZuRedirect::s_dwDrainBoundMs = saved;
+}
+
 TEST(ZuRedirect, ProgramThatCannotStartIsReportedOnTheOutputHook) {
     Record record;
     RecordingRedirect child(record);

@@ -18,6 +18,10 @@ Paths:
     /garbage                   a reply that is no HTTP at all, then closing
     /auth                      401 asking for Basic credentials unless given tester:s3cret
     /echo-headers              200, the request's headers as text
+    /update/NEWEST?product=P&version=V
+                               200, the update service's answer: "version=NEWEST",
+                               "url=" a download address on this server, "notes=P V"
+    /update-none               200 without a version line
 """
 import base64
 import http.server
@@ -104,6 +108,15 @@ class Handler(http.server.BaseHTTPRequestHandler):
                 self.reply(200, b"welcome")
             else:
                 self.reply(401, b"who are you", [("WWW-Authenticate", 'Basic realm="tests"')])
+        elif head == "update":
+            product = query.get("product", [""])[0]
+            version = query.get("version", [""])[0]
+            lines = ["version=" + parts[1],
+                     "url=http://127.0.0.1:%d/bytes/4096" % self.server.server_address[1],
+                     "notes=%s %s" % (product, version)]
+            self.reply(200, ("\r\n".join(lines) + "\r\n").encode("utf-8"))
+        elif head == "update-none":
+            self.reply(200, b"nothing=here\r\n")
         elif head == "echo-headers":
             self.reply(200, str(self.headers).encode("utf-8"))
         else:
