@@ -115,3 +115,13 @@ typedef struct __POSITION {}* POSITION;
 
 #include "afxfile_.h"
 #include "afxtime_.h"
+
+// Checks that throw CInvalidArgException (as in release builds of MFC).
+#define ENSURE_THROW(cond, exception) \
+    do { if (!(cond)) { exception; } } while (0)
+#define ENSURE(cond) ENSURE_THROW(cond, ::AfxThrowInvalidArgException())
+#define ENSURE_ARG(cond) ENSURE_THROW(cond, ::AfxThrowInvalidArgException())
+#define ENSURE_VALID(pOb) ENSURE((pOb) != NULL)
+#ifndef DEBUG_NEW
+#define DEBUG_NEW new
+#endif

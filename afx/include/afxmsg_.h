@@ -26,8 +26,7 @@ enum AfxSig {
     AfxSigCmd_b,       // BOOL (void): ON_CONTROL_REFLECT_EX
     AfxSigCmd_RANGE,   // void (UINT): ON_COMMAND_RANGE, ON_CONTROL_RANGE
     AfxSigCmd_EX,      // BOOL (UINT): ON_COMMAND_EX(_RANGE)
-    AfxSigCmdUI,       // void (CCmdUI*): ON_UPDATE_COMMAND_UI
-    AfxSigCmdUI_RANGE, // void (CCmdUI*, UINT): ON_UPDATE_COMMAND_UI_RANGE
+    AfxSigCmdUI,       // void (CCmdUI*): ON_UPDATE_COMMAND_UI(_RANGE), the id in m_nID
     AfxSigNotify_v,    // void (NMHDR*, LRESULT*): ON_NOTIFY, ON_NOTIFY_REFLECT
     AfxSigNotify_b,    // BOOL (NMHDR*, LRESULT*): ON_NOTIFY_REFLECT_EX
     AfxSigNotify_RANGE,// void (UINT, NMHDR*, LRESULT*): ON_NOTIFY_RANGE
@@ -78,8 +77,12 @@ enum AfxSig {
     AfxSig_v_ptr,      // void (STRUCT*): MINMAXINFO, WINDOWPOS, reflected DrawItem...
     AfxSig_b_ptr,      // BOOL (STRUCT*): HELPINFO
     AfxSig_v_h,        // void (HANDLE): HDROP
+    AfxSig_h_v,        // HCURSOR (): OnQueryDragIcon
     AfxSig_last_window
 };
+
+// Entries name their handler as MFC code does, either "OnX" or "&CClass::OnX"; the
+// handler's type must be the entry's signature exactly, or the entry does not compile.
 
 struct AFX_MSGMAP_ENTRY {
     UINT nMessage;   // window message
@@ -142,37 +145,37 @@ protected: \
 
 #define ON_COMMAND(id, memberFxn) \
     {WM_COMMAND, CN_COMMAND, (WORD)(id), (WORD)(id), AfxSigCmd_v, \
-     static_cast<AFX_PMSG>(static_cast<void (CCmdTarget::*)(void)>(&ThisClass::memberFxn))},
+     static_cast<AFX_PMSG>(static_cast<void (CCmdTarget::*)(void)>(memberFxn))},
 
 #define ON_COMMAND_EX(id, memberFxn) \
     {WM_COMMAND, CN_COMMAND, (WORD)(id), (WORD)(id), AfxSigCmd_EX, \
-     (AFX_PMSG)(static_cast<BOOL (CCmdTarget::*)(UINT)>(&ThisClass::memberFxn))},
+     (AFX_PMSG)(static_cast<BOOL (CCmdTarget::*)(UINT)>(memberFxn))},
 
 #define ON_COMMAND_RANGE(id, idLast, memberFxn) \
     {WM_COMMAND, CN_COMMAND, (WORD)(id), (WORD)(idLast), AfxSigCmd_RANGE, \
-     (AFX_PMSG)(static_cast<void (CCmdTarget::*)(UINT)>(&ThisClass::memberFxn))},
+     (AFX_PMSG)(static_cast<void (CCmdTarget::*)(UINT)>(memberFxn))},
 
 #define ON_COMMAND_EX_RANGE(id, idLast, memberFxn) \
     {WM_COMMAND, CN_COMMAND, (WORD)(id), (WORD)(idLast), AfxSigCmd_EX, \
-     (AFX_PMSG)(static_cast<BOOL (CCmdTarget::*)(UINT)>(&ThisClass::memberFxn))},
+     (AFX_PMSG)(static_cast<BOOL (CCmdTarget::*)(UINT)>(memberFxn))},
 
 #define ON_UPDATE_COMMAND_UI(id, memberFxn) \
     {WM_COMMAND, CN_UPDATE_COMMAND_UI, (WORD)(id), (WORD)(id), AfxSigCmdUI, \
-     (AFX_PMSG)(static_cast<void (CCmdTarget::*)(CCmdUI*)>(&ThisClass::memberFxn))},
+     (AFX_PMSG)(static_cast<void (CCmdTarget::*)(CCmdUI*)>(memberFxn))},
 
 #define ON_UPDATE_COMMAND_UI_RANGE(id, idLast, memberFxn) \
-    {WM_COMMAND, CN_UPDATE_COMMAND_UI, (WORD)(id), (WORD)(idLast), AfxSigCmdUI_RANGE, \
-     (AFX_PMSG)(static_cast<void (CCmdTarget::*)(CCmdUI*, UINT)>(&ThisClass::memberFxn))},
+    {WM_COMMAND, CN_UPDATE_COMMAND_UI, (WORD)(id), (WORD)(idLast), AfxSigCmdUI, \
+     (AFX_PMSG)(static_cast<void (CCmdTarget::*)(CCmdUI*)>(memberFxn))},
 
 // --- control notifications (WM_COMMAND from a control) ---
 
 #define ON_CONTROL(wNotifyCode, id, memberFxn) \
     {WM_COMMAND, (WORD)(wNotifyCode), (WORD)(id), (WORD)(id), AfxSigCmd_v, \
-     static_cast<AFX_PMSG>(static_cast<void (CCmdTarget::*)(void)>(&ThisClass::memberFxn))},
+     static_cast<AFX_PMSG>(static_cast<void (CCmdTarget::*)(void)>(memberFxn))},
 
 #define ON_CONTROL_RANGE(wNotifyCode, id, idLast, memberFxn) \
     {WM_COMMAND, (WORD)(wNotifyCode), (WORD)(id), (WORD)(idLast), AfxSigCmd_RANGE, \
-     (AFX_PMSG)(static_cast<void (CCmdTarget::*)(UINT)>(&ThisClass::memberFxn))},
+     (AFX_PMSG)(static_cast<void (CCmdTarget::*)(UINT)>(memberFxn))},
 
 #define ON_BN_CLICKED(id, memberFxn) ON_CONTROL(BN_CLICKED, id, memberFxn)
 #define ON_BN_DOUBLECLICKED(id, memberFxn) ON_CONTROL(BN_DOUBLECLICKED, id, memberFxn)
@@ -210,54 +213,54 @@ protected: \
 
 #define ON_NOTIFY(wNotifyCode, id, memberFxn) \
     {WM_NOTIFY, (WORD)(int)(wNotifyCode), (WORD)(id), (WORD)(id), AfxSigNotify_v, \
-     (AFX_PMSG)(static_cast<void (CCmdTarget::*)(NMHDR*, LRESULT*)>(&ThisClass::memberFxn))},
+     (AFX_PMSG)(static_cast<void (CCmdTarget::*)(NMHDR*, LRESULT*)>(memberFxn))},
 
 #define ON_NOTIFY_RANGE(wNotifyCode, id, idLast, memberFxn) \
     {WM_NOTIFY, (WORD)(int)(wNotifyCode), (WORD)(id), (WORD)(idLast), AfxSigNotify_RANGE, \
-     (AFX_PMSG)(static_cast<void (CCmdTarget::*)(UINT, NMHDR*, LRESULT*)>(&ThisClass::memberFxn))},
+     (AFX_PMSG)(static_cast<void (CCmdTarget::*)(UINT, NMHDR*, LRESULT*)>(memberFxn))},
 
 #define ON_NOTIFY_EX(wNotifyCode, id, memberFxn) \
     {WM_NOTIFY, (WORD)(int)(wNotifyCode), (WORD)(id), (WORD)(id), AfxSigNotify_EX, \
-     (AFX_PMSG)(static_cast<BOOL (CCmdTarget::*)(UINT, NMHDR*, LRESULT*)>(&ThisClass::memberFxn))},
+     (AFX_PMSG)(static_cast<BOOL (CCmdTarget::*)(UINT, NMHDR*, LRESULT*)>(memberFxn))},
 
 #define ON_NOTIFY_EX_RANGE(wNotifyCode, id, idLast, memberFxn) \
     {WM_NOTIFY, (WORD)(int)(wNotifyCode), (WORD)(id), (WORD)(idLast), AfxSigNotify_EX, \
-     (AFX_PMSG)(static_cast<BOOL (CCmdTarget::*)(UINT, NMHDR*, LRESULT*)>(&ThisClass::memberFxn))},
+     (AFX_PMSG)(static_cast<BOOL (CCmdTarget::*)(UINT, NMHDR*, LRESULT*)>(memberFxn))},
 
 // --- reflected to the control that sent them ---
 
 #define ON_CONTROL_REFLECT(wNotifyCode, memberFxn) \
     {WM_COMMAND + WM_REFLECT_BASE, (WORD)(wNotifyCode), 0, 0, AfxSigCmd_v, \
-     static_cast<AFX_PMSG>(static_cast<void (CCmdTarget::*)(void)>(&ThisClass::memberFxn))},
+     static_cast<AFX_PMSG>(static_cast<void (CCmdTarget::*)(void)>(memberFxn))},
 
 #define ON_CONTROL_REFLECT_EX(wNotifyCode, memberFxn) \
     {WM_COMMAND + WM_REFLECT_BASE, (WORD)(wNotifyCode), 0, 0, AfxSigCmd_b, \
-     (AFX_PMSG)(static_cast<BOOL (CCmdTarget::*)(void)>(&ThisClass::memberFxn))},
+     (AFX_PMSG)(static_cast<BOOL (CCmdTarget::*)(void)>(memberFxn))},
 
 #define ON_NOTIFY_REFLECT(wNotifyCode, memberFxn) \
     {WM_NOTIFY + WM_REFLECT_BASE, (WORD)(int)(wNotifyCode), 0, 0, AfxSigNotify_v, \
-     (AFX_PMSG)(static_cast<void (CCmdTarget::*)(NMHDR*, LRESULT*)>(&ThisClass::memberFxn))},
+     (AFX_PMSG)(static_cast<void (CCmdTarget::*)(NMHDR*, LRESULT*)>(memberFxn))},
 
 #define ON_NOTIFY_REFLECT_EX(wNotifyCode, memberFxn) \
     {WM_NOTIFY + WM_REFLECT_BASE, (WORD)(int)(wNotifyCode), 0, 0, AfxSigNotify_b, \
-     (AFX_PMSG)(static_cast<BOOL (CCmdTarget::*)(NMHDR*, LRESULT*)>(&ThisClass::memberFxn))},
+     (AFX_PMSG)(static_cast<BOOL (CCmdTarget::*)(NMHDR*, LRESULT*)>(memberFxn))},
 
 #define ON_UPDATE_COMMAND_UI_REFLECT(memberFxn) \
     {WM_COMMAND + WM_REFLECT_BASE, (WORD)-1, 0, 0, AfxSigCmdUI, \
-     (AFX_PMSG)(static_cast<void (CCmdTarget::*)(CCmdUI*)>(&ThisClass::memberFxn))},
+     (AFX_PMSG)(static_cast<void (CCmdTarget::*)(CCmdUI*)>(memberFxn))},
 
 // --- window messages ---
 
 // One entry for a window message whose handler has the given member type.
 #define AFX_WND_ENTRY(message, sig, type, memberFxn) \
-    {(UINT)(message), 0, 0, 0, (UINT_PTR)(sig), (AFX_PMSG)(static_cast<type>(&ThisClass::memberFxn))},
+    {(UINT)(message), 0, 0, 0, (UINT_PTR)(sig), (AFX_PMSG)(static_cast<type>(memberFxn))},
 
 #define ON_MESSAGE(message, memberFxn) \
     AFX_WND_ENTRY(message, AfxSig_l_w_l, LRESULT (CWnd::*)(WPARAM, LPARAM), memberFxn)
 
 #define ON_REGISTERED_MESSAGE(nMessageVariable, memberFxn) \
     {AFX_REGISTERED_MESSAGE, 0, 0, 0, (UINT_PTR)(UINT*)(&nMessageVariable), \
-     (AFX_PMSG)(static_cast<LRESULT (CWnd::*)(WPARAM, LPARAM)>(&ThisClass::memberFxn))},
+     (AFX_PMSG)(static_cast<LRESULT (CWnd::*)(WPARAM, LPARAM)>(memberFxn))},
 
 // Handlers that hosts declare in two ways (the older and the newer header
 // generations): the entry takes whichever signature the class declares.
@@ -400,6 +403,7 @@ template <class T> AFX_MSGMAP_ENTRY PrintClientEntry(LRESULT (T::*f)(WPARAM, LPA
 #define ON_WM_DROPFILES() AFX_WND_ENTRY(WM_DROPFILES, AfxSig_v_h, void (CWnd::*)(HDROP), OnDropFiles)
 #define ON_WM_COPYDATA() \
     AFX_WND_ENTRY(WM_COPYDATA, AfxSig_b_W_COPY, BOOL (CWnd::*)(CWnd*, COPYDATASTRUCT*), OnCopyData)
+#define ON_WM_QUERYDRAGICON() AFX_WND_ENTRY(WM_QUERYDRAGICON, AfxSig_h_v, HCURSOR (CWnd::*)(), OnQueryDragIcon)
 #define ON_WM_HELPINFO() AFX_WND_ENTRY(WM_HELP, AfxSig_b_ptr, BOOL (CWnd::*)(HELPINFO*), OnHelpInfo)
 
 // Reflected window messages, handled by the control itself.

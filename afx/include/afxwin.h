@@ -1,8 +1,12 @@
 // Application framework of the base layer: command targets with message maps,
 // the user-interface thread and the application object.
 #pragma once
+#ifndef __AFXWIN_H__
+#define __AFXWIN_H__
+#endif
 
 #include "afx.h"
+#include "afxres.h"
 #include "afxcoll.h"
 #include "atltypes.h"
 #include "afxmsg_.h"
@@ -101,6 +105,16 @@ public:
 
 enum AFX_HELP_TYPE { afxWinHelp = 0, afxHTMLHelp = 1 };
 
+// Restart-manager support that newer applications ask for; the layer registers nothing.
+#define AFX_RESTART_MANAGER_SUPPORT_RESTART 0x01
+#define AFX_RESTART_MANAGER_SUPPORT_RECOVERY 0x02
+#define AFX_RESTART_MANAGER_AUTOSAVE_AT_RESTART 0x04
+#define AFX_RESTART_MANAGER_AUTOSAVE_AT_INTERVAL 0x08
+#define AFX_RESTART_MANAGER_REOPEN_PREVIOUS_FILES 0x10
+#define AFX_RESTART_MANAGER_RESTORE_AUTOSAVED_FILES 0x20
+#define AFX_RESTART_MANAGER_SUPPORT_ALL_ASPECTS 0x3F
+#define AFX_RESTART_MANAGER_SUPPORT_NO_AUTOSAVE 0x13
+
 // The application object; one per process.
 class AFX_CORE_API CWinApp : public CWinThread {
     DECLARE_DYNAMIC(CWinApp)
@@ -117,6 +131,8 @@ public:
     LPCTSTR m_pszRegistryKey = nullptr;
     LPCTSTR m_pszProfileName = nullptr;
     AFX_HELP_TYPE m_eHelpType = afxWinHelp;
+    DWORD m_dwRestartManagerSupportFlags = 0;
+    UINT m_nNumPreviewPages = 0;
 
     virtual BOOL InitApplication();
     virtual BOOL InitInstance() override;
@@ -124,7 +140,43 @@ public:
     virtual int Run() override;
 
     void EnableHtmlHelp() { m_eHelpType = afxHTMLHelp; }
+    // Profile settings go to HKCU\Software\<key>\<m_pszProfileName>\<section> once a
+    // registry key is set, else to the file m_pszProfileName (<exe name>.INI).
     void SetRegistryKey(LPCTSTR lpszRegistryKey);
+    void SetRegistryKey(UINT nIDRegistryKey);
+    // The keys of the registry form (NULL in the file form); the caller closes them.
+    HKEY GetAppRegistryKey();
+    HKEY GetSectionKey(LPCTSTR lpszSection);
+    UINT GetProfileInt(LPCTSTR lpszSection, LPCTSTR lpszEntry, int nDefault);
+    CString GetProfileString(LPCTSTR lpszSection, LPCTSTR lpszEntry, LPCTSTR lpszDefault = NULL);
+    // *ppData is allocated with new BYTE[] for the caller to delete[]; NULL and FALSE when missing.
+    BOOL GetProfileBinary(LPCTSTR lpszSection, LPCTSTR lpszEntry, LPBYTE* ppData, UINT* pBytes);
+    BOOL WriteProfileInt(LPCTSTR lpszSection, LPCTSTR lpszEntry, int nValue);
+    // A NULL entry removes the section, a NULL value the entry.
+    BOOL WriteProfileString(LPCTSTR lpszSection, LPCTSTR lpszEntry, LPCTSTR lpszValue);
+    BOOL WriteProfileBinary(LPCTSTR lpszSection, LPCTSTR lpszEntry, LPBYTE pData, UINT nBytes);
+    // Reads the "Settings" of the application (the number of preview pages).
+    void LoadStdProfileSettings(UINT nMaxMRU = 4);
+
+    // Resources of the resource chain, and the system's own.
+    HICON LoadIcon(LPCTSTR lpszResourceName) const;
+    HICON LoadIcon(UINT nIDResource) const;
+    HCURSOR LoadCursor(LPCTSTR lpszResourceName) const;
+    HCURSOR LoadCursor(UINT nIDResource) const;
+    HICON LoadStandardIcon(LPCTSTR lpszIconName) const;
+    HCURSOR LoadStandardCursor(LPCTSTR lpszCursorName) const;
+    HICON LoadOEMIcon(UINT nIDIcon) const;
+    HCURSOR LoadOEMCursor(UINT nIDCursor) const;
+    // Older applications call these; the controls look the same either way.
+    BOOL Enable3dControls() { return TRUE; }
+    BOOL Enable3dControlsStatic() { return TRUE; }
+
+    // Every AfxMessageBox comes here. Adds the default icon of the button set when
+    // nType names none (exclamation for OK and OK/Cancel, question for Yes/No and
+    // Yes/No/Cancel) and captions the box with the application's name.
+    virtual int DoMessageBox(LPCTSTR lpszPrompt, UINT nType, UINT nIDPrompt);
+    // Seam: the function that shows message boxes (MessageBoxW by default).
+    static int (WINAPI* s_pfnMessageBox)(HWND, LPCWSTR, LPCWSTR, UINT);
     // Opens the help file for a context (WinHelp or HTML help, by m_eHelpType).
     virtual void WinHelp(DWORD_PTR dwData, UINT nCmd = HELP_CONTEXT);
     virtual void HtmlHelp(DWORD_PTR dwData, UINT nCmd = 0x000F /* HH_HELP_CONTEXT */);
@@ -135,8 +187,13 @@ public:
 
     DECLARE_MESSAGE_MAP()
 
+public:
+    // Called by AfxWinInit: names the application (AFX_IDS_APP_TITLE, else the
+    // executable), its help file and its profile as MFC does.
+    void SetCurrentHandles();
+
 private:
-    CString m_strAppName, m_strExeName, m_strHelpPath, m_strRegistryKey;
+    CString m_strAppName, m_strExeName, m_strHelpPath, m_strRegistryKey, m_strProfileName;
 };
 
 // Starts a worker thread running pfnThreadProc(pParam) with the layer's per-thread
@@ -156,6 +213,9 @@ AFX_CORE_API BOOL AFXAPI AfxWinInit(HINSTANCE hInstance, HINSTANCE hPrevInstance
 AFX_CORE_API int AFXAPI AfxWinMain(HINSTANCE hInstance, HINSTANCE hPrevInstance, LPTSTR lpCmdLine, int nCmdShow);
 // Hosts of ActiveX controls call this; the layer has no container support to start.
 AFX_CORE_API void AFXAPI AfxEnableControlContainer();
+// The box every message box of the layer gets: the button set's default icon when
+// nType names none.
+AFX_CORE_API UINT AFXAPI AfxDefaultMessageBoxIcon(UINT nType);
 
 #ifndef ID_HELP
 #define ID_HELP 0xE146

@@ -25,7 +25,6 @@ union CmdHandler {
     void (CCmdTarget::*pfn_u)(UINT);
     BOOL (CCmdTarget::*pfn_bu)(UINT);
     void (CCmdTarget::*pfn_ui)(CCmdUI*);
-    void (CCmdTarget::*pfn_uiu)(CCmdUI*, UINT);
     void (CCmdTarget::*pfn_n)(NMHDR*, LRESULT*);
     BOOL (CCmdTarget::*pfn_nb)(NMHDR*, LRESULT*);
     void (CCmdTarget::*pfn_nu)(UINT, NMHDR*, LRESULT*);
@@ -46,13 +45,11 @@ BOOL CallCommandHandler(CCmdTarget* target, const AFX_MSGMAP_ENTRY* e, UINT nID,
     case AfxSigCmd_b: return (target->*h.pfn_b)();
     case AfxSigCmd_RANGE: (target->*h.pfn_u)(nID); return TRUE;
     case AfxSigCmd_EX: return (target->*h.pfn_bu)(nID);
-    case AfxSigCmdUI:
-    case AfxSigCmdUI_RANGE: {
+    case AfxSigCmdUI: {
         CCmdUI* ui = static_cast<CCmdUI*>(pExtra);
         if (!ui) return FALSE;
         ui->m_bContinueRouting = FALSE;
-        if (e->nSig == AfxSigCmdUI_RANGE) (target->*h.pfn_uiu)(ui, nID);
-        else (target->*h.pfn_ui)(ui);
+        (target->*h.pfn_ui)(ui);
         return !ui->m_bContinueRouting;
     }
     default: break;
@@ -266,7 +263,8 @@ int CWinApp::Run() {
 void CWinApp::SetRegistryKey(LPCTSTR lpszRegistryKey) {
     m_strRegistryKey = lpszRegistryKey ? lpszRegistryKey : L"";
     m_pszRegistryKey = m_strRegistryKey;
-    if (!m_pszProfileName) m_pszProfileName = m_pszAppName;
+    m_strProfileName = m_pszAppName;
+    m_pszProfileName = m_strProfileName;
 }
 
 void CWinApp::WinHelp(DWORD_PTR dwData, UINT nCmd) {
@@ -313,19 +311,7 @@ BOOL AFXAPI AfxWinInit(HINSTANCE hInstance, HINSTANCE, LPTSTR lpCmdLine, int nCm
         app->m_hInstance = hInstance;
         app->m_lpCmdLine = lpCmdLine;
         app->m_nCmdShow = nCmdShow;
-        if (!app->m_pszAppName) {
-            // MFC names an unnamed application after its executable.
-            wchar_t path[MAX_PATH] = {0};
-            GetModuleFileNameW(hInstance, path, MAX_PATH);
-            CString name = path;
-            name = name.Mid(name.ReverseFind(L'\\') + 1);
-            int dot = name.ReverseFind(L'.');
-            if (dot > 0) name = name.Left(dot);
-            static CString s_appName;
-            s_appName = name;
-            app->m_pszAppName = s_appName;
-            app->m_pszExeName = s_appName;
-        }
+        app->SetCurrentHandles();
     }
     return TRUE;
 }

@@ -436,6 +436,7 @@ union MessageMapFunctions {
     void (CWnd::*pfn_v_ptr)(void*);
     BOOL (CWnd::*pfn_b_ptr)(void*);
     void (CWnd::*pfn_v_h)(HANDLE);
+    HCURSOR (CWnd::*pfn_h_v)();
 };
 
 // A DC wrapper on the stack for handlers that receive one: nothing to map,
@@ -554,6 +555,7 @@ BOOL DispatchWindowEntry(CWnd* pThis, const AFX_MSGMAP_ENTRY* e, UINT message, W
         break;
     case AfxSig_b_ptr: r = (pThis->*mmf.pfn_b_ptr)((void*)lParam); break;
     case AfxSig_v_h: (pThis->*mmf.pfn_v_h)((HANDLE)wParam); break;
+    case AfxSig_h_v: r = (LRESULT)(pThis->*mmf.pfn_h_v)(); break;
     default: return FALSE;
     }
     if (sig == AfxSig_h_D_u && r == 0) return FALSE;  // no brush: the parent decides
@@ -820,6 +822,7 @@ void CWnd::OnInitMenu(CMenu*) { Default(); }
 void CWnd::OnInitMenuPopup(CMenu*, UINT, BOOL) { Default(); }
 void CWnd::OnMenuSelect(UINT, UINT, HMENU) { Default(); }
 void CWnd::OnEnterIdle(UINT, CWnd*) { Default(); }
+HCURSOR CWnd::OnQueryDragIcon() { return (HCURSOR)Default(); }
 void CWnd::OnShowWindow(BOOL, UINT) { Default(); }
 void CWnd::OnWindowPosChanging(WINDOWPOS*) { Default(); }
 void CWnd::OnWindowPosChanged(WINDOWPOS*) { Default(); }
@@ -1008,10 +1011,11 @@ BOOL AFXAPI AfxUnlockTempMaps(BOOL bDeleteTemps) {
     return st->nTempMapLock != 0;
 }
 
-int AFXAPI AfxMessageBox(LPCTSTR lpszText, UINT nType, UINT) {
+int AFXAPI AfxMessageBox(LPCTSTR lpszText, UINT nType, UINT nIDHelp) {
+    CWinApp* app = AfxGetApp();
+    if (app) return app->DoMessageBox(lpszText, nType, nIDHelp);
     HWND hWndOwner = CWnd::GetSafeOwner_(NULL, NULL);
-    LPCTSTR caption = AfxGetAppName();
-    return ::MessageBoxW(hWndOwner, lpszText ? lpszText : L"", caption, nType);
+    return CWinApp::s_pfnMessageBox(hWndOwner, lpszText ? lpszText : L"", NULL, AfxDefaultMessageBoxIcon(nType));
 }
 
 int AFXAPI AfxMessageBox(UINT nIDPrompt, UINT nType, UINT nIDHelp) {

@@ -1,0 +1,4 @@
+// Date and time picker and month calendar controls (CDateTimeCtrl, CMonthCalCtrl).
+#pragma once
+
+#include "afxcmn.h"
