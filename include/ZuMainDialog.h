@@ -132,7 +132,7 @@ protected:
     afx_msg void OnTrayRestoreCommand();
     afx_msg void OnTrayExitCommand();
     afx_msg void OnTitleBarSysMenu(UINT id);
-    afx_msg void OnUpdateTitleBarSysMenu(CCmdUI* pCmdUI, UINT id);
+    afx_msg void OnUpdateTitleBarSysMenu(CCmdUI* pCmdUI);
     DECLARE_MESSAGE_MAP()
 
 private:

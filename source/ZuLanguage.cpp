@@ -66,6 +66,11 @@ void CopyField(wchar_t (&field)[N], const wchar_t* text) {
 // The code goes into file names, so anything but a short code is taken as none.
 CString LangCodeOrNone(const CString& code) { return ContentPath::IsLangCode(code) ? code : CString(); }
 
+// A name that is no plain file name (one that could lead out of the "lang" folder,
+// name a device or lose its extension) never reaches the file system; it acts as a
+// file that cannot be opened.
+bool IsPlainLanguageFileName(const CString& language) { return ContentPath::IsPlainName(language); }
+
 bool IsExistingFile(const CString& path) {
     DWORD attributes = GetFileAttributesW(path);
     return attributes != INVALID_FILE_ATTRIBUTES && !(attributes & FILE_ATTRIBUTE_DIRECTORY);
@@ -216,7 +221,7 @@ void ZuLanguage::LoadLanguage(const CString& language, bool fallBackToEnglish) {
     LoadLanguage(kFallbackLanguage, false);
     // So that the next start does not ask for the missing language again; a file
     // that is there but was not read (too large) keeps the user's choice.
-    if (!IsPlainLanguageName(language) || !IsExistingFile(LanguageFilePath(language)))
+    if (!IsPlainLanguageFileName(language) || !IsExistingFile(LanguageFilePath(language)))
         g_pref.PutString(L"language", m_strCurLanguage);
 }
 
@@ -228,11 +233,6 @@ void ZuLanguage::ClearTables() {
     m_indexString.clear();
     m_indexDialog.clear();
 }
-
-// A name that is no plain file name (one that could lead out of the "lang" folder,
-// name a device or lose its extension) never reaches the file system; it acts as a
-// file that cannot be opened.
-static bool IsPlainLanguageFileName(const CString& language) { return ContentPath::IsPlainName(language); }
 
 CString ZuLanguage::LanguageFilePath(const CString& language) const {
     return m_strAppDir + L"\\lang\\" + language + m_strLangFileExt;

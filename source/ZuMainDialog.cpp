@@ -332,7 +332,7 @@ void ZuMainDialog::OnTitleBarSysMenu(UINT id) {
     SendMessage(WM_SYSCOMMAND, id, MAKELPARAM(cursor.x, cursor.y));
 }
 
-void ZuMainDialog::OnUpdateTitleBarSysMenu(CCmdUI* pCmdUI, UINT) {
+void ZuMainDialog::OnUpdateTitleBarSysMenu(CCmdUI* pCmdUI) {
     if (IsIconic()) return;
     switch (pCmdUI->m_nID) {
     case SC_RESTORE: pCmdUI->Enable(m_bMaximized); break;
