@@ -3,6 +3,7 @@
 #pragma once
 
 #include "OrvaleDefs.h"
+#include <memory>
 
 class ORVALE_API ZuMemDC : public CDC {
 public:
@@ -14,6 +15,9 @@ public:
     // caller copies itself. m_pDC stays null.
     ZuMemDC(CDC* pCompatible, int cx, int cy);
     virtual ~ZuMemDC();
+    // A window's kept surface of that size: the one it holds while the size stays,
+    // else a new one made compatible with pCompatible. Null when none can be made.
+    static ZuMemDC* Keep(std::unique_ptr<ZuMemDC>& kept, CDC* pCompatible, CSize size);
 
     ZuMemDC* operator->() { return this; }
     operator ZuMemDC*() { return this; }

@@ -6,6 +6,8 @@
 #include "OrvaleMessages.h"
 #include "ZuSkinItem.h"
 #include "MenuWindow.h"
+#include "ZuMemDC.h"
+#include <memory>
 
 // 0: system and skin colours; 1: the bar's fixed palette.
 enum MenuDisplayMode { MENU_DISPLAY_SKIN = 0, MENU_DISPLAY_PALETTE = 1 };
@@ -166,6 +168,8 @@ private:
     // Position rectangles from the item texts in the bar font.
     void PlaceItemsByText(int count, int height, int left, int top, int spacing);
     void DrawSysGlyph(CDC* pDC, int index);
+    // Owned: the off-screen surface the bar is painted in, kept while the bar keeps its size.
+    std::unique_ptr<ZuMemDC> m_pBuffer;
     // The painting steps of DrawMenu, and the one choice of an item's text colour.
     void DrawBarBackground(CDC* pDC, const CRect& rect);
     void DrawHotItem(CDC* pDC);

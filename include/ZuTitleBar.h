@@ -4,7 +4,9 @@
 
 #include "OrvaleDefs.h"
 #include "ZuSkinItem.h"
+#include "ZuMemDC.h"
 #include "ZuSysMenu.h"
+#include <memory>
 
 class ORVALE_API ZuTitleBar : public CWnd, public ZuSkinItem {
 public:
@@ -77,6 +79,8 @@ private:
     void StretchCaption(CDC* pDC, const CRect& client, HBITMAP bitmap, int corner);
     void DrawTitle(CDC* pDC, const CRect& client);
     void DrawIcon(CDC* pDC, const CRect& client);
+    // Owned: the off-screen surface the caption is composed in, kept while the bar keeps its size.
+    std::unique_ptr<ZuMemDC> m_pCaptionBuffer;
     BOOL ParentIsSkinDialog() const;
     ZuTitleBar(const ZuTitleBar&) = delete;
     ZuTitleBar& operator=(const ZuTitleBar&) = delete;

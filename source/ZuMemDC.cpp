@@ -21,6 +21,13 @@ ZuMemDC::ZuMemDC(CDC* pCompatible, int cx, int cy)
     CreateSurface(pCompatible);
 }
 
+ZuMemDC* ZuMemDC::Keep(std::unique_ptr<ZuMemDC>& kept, CDC* pCompatible, CSize size) {
+    if (kept && kept->m_rect.Size() == size) return kept.get();
+    kept.reset(new ZuMemDC(pCompatible, size.cx, size.cy));
+    if (!kept->IsReady()) kept.reset();
+    return kept.get();
+}
+
 void ZuMemDC::CreateSurface(CDC* pCompatible) {
     VERIFY(CreateCompatibleDC(pCompatible));
     // The bitmap takes the format of the DC it is made for: the target's, else the screen's.

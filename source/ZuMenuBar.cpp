@@ -377,8 +377,10 @@ void ZuMenuBar::OnPaint() {
     CPaintDC dc(this);
     CRect client;
     GetClientRect(&client);
-    ZuMemDC mem(&dc);
-    DrawMenu(&mem, client);
+    ZuMemDC* buffer = ZuMemDC::Keep(m_pBuffer, &dc, client.Size());
+    if (!buffer) return;
+    DrawMenu(buffer, client);
+    dc.BitBlt(0, 0, client.Width(), client.Height(), buffer, 0, 0, SRCCOPY);
 }
 
 void ZuMenuBar::OnPrintClient(CDC* pDC, UINT) {

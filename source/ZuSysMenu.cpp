@@ -144,9 +144,6 @@ void ZuSysMenu::DrawStrip(CDC* pDC, const CRect& client) {
     }
     CSize pic = PictureSize();
     const ZuTransparentBitmap* prepared = PreparedBitmap();
-    CDC src;
-    if (!src.CreateCompatibleDC(pDC)) return;
-    CSelectGuard bitmapIn(&src, m_hBitmap);
     for (INT_PTR i = 0; i < m_arrSysMenuInfo.GetSize(); ++i) {
         const _SysMenuInfo& info = m_arrSysMenuInfo[i];
         int row = 0;
@@ -154,6 +151,10 @@ void ZuSysMenu::DrawStrip(CDC* pDC, const CRect& client) {
         if (i == m_nHotIdx && m_nState == 2) row = 2;
         const int sx = info.nPicId * pic.cx, sy = row * pic.cy;
         if (prepared && prepared->Draw(pDC, info.rect.left, 0, pic.cx, pic.cy, sx, sy)) continue;
+        // A picture reaching past the bitmap: the transparent blit of old.
+        CDC src;
+        if (!src.CreateCompatibleDC(pDC)) return;
+        CSelectGuard bitmapIn(&src, m_hBitmap);
         pDC->TransparentBlt(info.rect.left, 0, pic.cx, pic.cy, &src, sx, sy, pic.cx, pic.cy, m_crMask);
     }
 }

@@ -239,11 +239,9 @@ void ZuTitleBar::DrawIcon(CDC* pDC, const CRect& client) {
 void ZuTitleBar::DrawTitleBar(CDC* pDC, const CRect& client) {
     ASSERT(pDC != NULL);
     if (!pDC) return;
-    {
-        // Composed off screen inside the bar's rectangle only.
-        CClipGuard clip(pDC, &client);
-        ZuMemDC mem(pDC);
-        DrawCaption(&mem, client);
+    if (ZuMemDC* buffer = ZuMemDC::Keep(m_pCaptionBuffer, pDC, client.Size())) {
+        DrawCaption(buffer, CRect(CPoint(0, 0), client.Size()));
+        pDC->BitBlt(client.left, client.top, client.Width(), client.Height(), buffer, 0, 0, SRCCOPY);
     }
     DrawIcon(pDC, client);
 }
