@@ -135,6 +135,15 @@ TEST(Startup, LanguageNameFromTheSystemLocale) {
 
 class StartupSequence : public ::testing::Test {
 protected:
+    // The sequence registers the services and loads languages into g_language: the
+    // pointers are put back and g_language is left without languages, as it started.
+    void TearDown() override {
+        g_language.Init(m_dir.Path() + L"\\none", L"");
+        g_pPref = m_savedPref;
+        g_pSkinMgr = m_savedSkinMgr;
+        g_pLanguage = m_savedLanguageService;
+        _wsetlocale(LC_ALL, L"C");
+    }
     void AddLanguage(const wchar_t* name, const wchar_t* text) {
         CString file;
         file.Format(L"lang\\%s.lang", name);
@@ -143,6 +152,9 @@ protected:
     ScratchDir m_dir;
     AppFolder m_app{m_dir.Path()};
     RegistrySandbox m_registry;
+    ZuAppPref* m_savedPref = g_pPref;
+    ZuSkinMgr* m_savedSkinMgr = g_pSkinMgr;
+    ZuLanguage* m_savedLanguageService = g_pLanguage;
 };
 
 TEST_F(StartupSequence, StoredLanguageSuppressesTheLocaleLookup) {
