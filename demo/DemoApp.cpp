@@ -39,7 +39,7 @@ BOOL DemoApp::InitAppConst() {
     info[3] = L"Orvale Samples";
     info[AI_PRODUCT_NAME] = L"Orvale Demo";
     info[AI_PRODUCT_FOLDER] = L"OrvaleDemo";
-    info[AI_PRODUCT_VERSION] = L"7.1.0";
+    info[AI_PRODUCT_VERSION] = L"7.1.0.1";
     info[AI_PRODUCT_REGKEY] = L"Software\\Orvale Samples\\Orvale Demo";
     info[8] = L"Software\\Orvale Samples\\Orvale Demo\\Install";
     info[AI_PURCHASE_REGKEY] = L"Software\\Orvale Samples\\Orvale Demo\\Purchase";
