@@ -30,6 +30,7 @@ DemoDialog::DemoDialog() : ZuMainDialog(IDD_DEMO_MAIN, NULL), m_nCurrentPage(-1)
 DemoDialog::~DemoDialog() {
     for (ZuSkinDialog* page : m_pages) delete page;
     m_pageMenu.Detach();
+    m_systemMenu.DestroyMenu();
 }
 
 BOOL DemoDialog::CreateMain() {
@@ -52,7 +53,27 @@ BOOL DemoDialog::OnInitDialog() {
     TraySetToolTip(g_language.GetString(IDS_DEMO_TRAY_TIP));
     CreatePages();
     ShowPage(0);
+    BuildSystemMenu();
     return result;
+}
+
+// The title bar's icon menu: the window commands, enabled by the main dialog's
+// update handler as the window is maximised or not.
+void DemoDialog::BuildSystemMenu() {
+    m_systemMenu.CreatePopupMenu();
+    const struct {
+        UINT id;
+        const wchar_t* text;
+    } items[] = {{SC_RESTORE, L"&Restore"}, {SC_MOVE, L"&Move"},         {SC_SIZE, L"&Size"},
+                 {SC_MINIMIZE, L"Mi&nimize"}, {SC_MAXIMIZE, L"Ma&ximize"}, {0, NULL},
+                 {SC_CLOSE, L"&Close"}};
+    for (const auto& item : items) {
+        if (item.id)
+            m_systemMenu.AppendMenu(MF_STRING, item.id, item.text);
+        else
+            m_systemMenu.AppendMenu(MF_SEPARATOR);
+    }
+    SetTitleBarMenu(&m_systemMenu);
 }
 
 void DemoDialog::CreatePages() {

@@ -42,10 +42,12 @@ protected:
 private:
     void CreatePages();
     void BuildPageMenu();
+    void BuildSystemMenu();
     void UpdateStatusText();
 
     std::vector<ZuSkinDialog*> m_pages;  // owned
     int m_nCurrentPage;
     CMenu m_pageMenu;  // its handle belongs to the menu bar's menu once inserted
+    CMenu m_systemMenu;  // the title bar's icon menu
     BOOL m_bQuitOnClose;
 };

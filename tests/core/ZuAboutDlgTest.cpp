@@ -153,3 +153,23 @@ TEST_F(AboutFixture, PlainBoxShowsTheDisplayNameUnchanged) {
     EXPECT_EQ(CString(L"https://www.example.com/en/"), dlg.m_link.GetURL());
     dlg.DestroyWindow();
 }
+
+TEST_F(AboutFixture, SecondHouseStyleTurnsTheTextsAndLinksWhite) {
+    tagHYPERLINKCOLORS saved;
+    ZuHyperLink::GetColors(saved);
+    ZuSkinMgr::m_bForOstrel = 1;
+    ZuAboutDlg dlg;
+    ASSERT_TRUE(dlg.Create(IDD_ZU_ABOUT, NULL));
+    ZuSkinMgr::m_bForOstrel = 0;
+    tagHYPERLINKCOLORS now;
+    ZuHyperLink::GetColors(now);
+    EXPECT_EQ(RGB(255, 255, 255), now.crLink);
+    EXPECT_EQ(RGB(255, 255, 255), now.crVisited);
+    EXPECT_EQ(RGB(255, 255, 255), now.crHover);
+    EXPECT_EQ(RGB(255, 0, 0), now.crActive);
+    EXPECT_EQ(RGB(255, 255, 255), dlg.m_title.m_crText);
+    EXPECT_EQ(RGB(255, 255, 255), dlg.m_legal.m_crText);
+    EXPECT_EQ(4, dlg.GetTitleBar()->GetSysMenuWnd()->m_nPicPart);
+    dlg.DestroyWindow();
+    ZuHyperLink::SetColors(saved);
+}

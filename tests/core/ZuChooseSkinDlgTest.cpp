@@ -92,3 +92,13 @@ TEST_F(ChooserFixture, OkWithoutAChangeChangesNothing) {
     EXPECT_EQ(0, m_item.loads);
     EXPECT_EQ(CString(L"A"), g_skinMgr.GetCurrentSkin());
 }
+
+TEST(ZuLangDialogFont, WithoutAnyoneToAskItAnswersWithItsOwnFont) {
+    ASSERT_EQ(NULL, AfxGetThread()) << "the test host has no application object";
+    ZuLangDialog dlg(IDD_ZU_CHOOSESKIN, NULL);
+    ASSERT_TRUE(dlg.Create(IDD_ZU_CHOOSESKIN, NULL));
+    LRESULT own = dlg.SendMessage(WM_GETFONT);
+    EXPECT_NE(0, own);
+    EXPECT_EQ(OBJ_FONT, (int)GetObjectType((HGDIOBJ)own)) << "a font handle, not a wrapper";
+    dlg.DestroyWindow();
+}
