@@ -79,6 +79,13 @@ bool WriteUtf16File(const wchar_t* path, const std::wstring& text, bool withBom)
 
 bool FileExists(const wchar_t* path) { return GetFileAttributesW(path) != INVALID_FILE_ATTRIBUTES; }
 
+CString TestBinFolder() {
+    wchar_t exe[MAX_PATH];
+    GetModuleFileNameW(NULL, exe, MAX_PATH);
+    CString dir(exe);
+    return dir.Left(dir.ReverseFind(L'\\') + 1);
+}
+
 Surface::Surface(int width, int height, COLORREF fill) : m_w(width), m_h(height) {
     BITMAPINFO bi = {};
     bi.bmiHeader.biSize = sizeof bi.bmiHeader;

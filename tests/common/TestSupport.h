@@ -38,6 +38,9 @@ bool WriteFileBytes(const wchar_t* path, const std::string& bytes);
 // Writes text as UTF-16 little-endian with a byte-order mark.
 bool WriteUtf16File(const wchar_t* path, const std::wstring& text, bool withBom = true);
 bool FileExists(const wchar_t* path);
+// The folder of the test executable, with its closing backslash: every program and
+// library of the build lies there.
+CString TestBinFolder();
 // A 32-bit top-down memory surface to paint on and read back, filled with one colour
 // to start (by default a marker colour no painter uses).
 class Surface {

@@ -5,18 +5,15 @@
 #include <mutex>
 #include <string>
 #include "TestChildPattern.h"
+#include "TestSupport.h"
 
 namespace {
 
 const DWORD kEndBoundMs = 30000;
 
 CString ChildCommand(const wchar_t* arguments) {
-    wchar_t exe[MAX_PATH];
-    GetModuleFileNameW(NULL, exe, MAX_PATH);
-    CString dir(exe);
-    dir = dir.Left(dir.ReverseFind(L'\\') + 1);
     CString command;
-    command.Format(L"\"%sOrvaleTestChild.exe\" %s", dir.GetString(), arguments);
+    command.Format(L"\"%sOrvaleTestChild.exe\" %s", TestBinFolder().GetString(), arguments);
     return command;
 }
 
