@@ -201,6 +201,17 @@ TEST(ZuRedirect, ExitCodeTwoAsksTheChildToQuit) {
     EXPECT_FALSE(child.IsChildRunning());
 }
 
+TEST(ZuRedirect, ChildDeafToTheQuitRequestIsEndedAfterTwoSeconds) {
+    Record record;
+    RecordingRedirect child(record);
+    ASSERT_TRUE(child.StartChildProcess(ChildCommand(L"sleep 60000 echo late")));
+    child.TerminateChildProcess(2);
+    EXPECT_FALSE(child.IsChildRunning());
+    EXPECT_EQ(1, record.terminates);
+    EXPECT_EQ(2, record.exitCode);
+    EXPECT_EQ("", record.out);
+}
+
 TEST(ZuRedirect, OtherExitCodesEndTheChildAtOnceAndOnlyOnce) {
     Record record;
     RecordingRedirect child(record);
