@@ -1,11 +1,12 @@
 // GlobalHelper::GetHTTPFile downloading 50 MB from the loopback server (started by
 // tools/bench, its port in ORVALE_HTTP_PORT) against a plain WinINet loop reading
-// the same address into a file. Prints figures; asserts nothing.
+// the same address into a file in 64 KB reads. Prints figures; asserts nothing.
 #include <Orvale.h>
 #include <wininet.h>
 #include "BenchClock.h"
 #include <stdio.h>
 #include <stdlib.h>
+#include <algorithm>
 #include <string>
 
 namespace {
@@ -43,13 +44,19 @@ int main() {
     std::wstring file = std::wstring(tmp) + L"bench_download.bin";
     std::wstring url = L"http://127.0.0.1:" + std::wstring(port, port + strlen(port)) + L"/bytes/" + std::to_wstring(kBytes);
 
-    double plain = PlainLoop(url, file);
-    CString unused;
-    double t0 = Now();
-    int result = GlobalHelper::GetHTTPFile(url.c_str(), file.c_str(), unused);
-    double ours = Now() - t0;
+    // Best of five, taken in turns, so that neither side gets the warmer machine.
+    double plain = 1e9, ours = 1e9;
+    int result = 0;
+    for (int round = 0; round < 5 && result == 0; ++round) {
+        double loop = PlainLoop(url, file);
+        plain = std::min(plain, loop > 0 ? loop : 1e9);
+        CString unused;
+        double t0 = Now();
+        result = GlobalHelper::GetHTTPFile(url.c_str(), file.c_str(), unused);
+        ours = std::min(ours, Now() - t0);
+    }
     DeleteFileW(file.c_str());
-    if (result != 0 || plain <= 0) {
+    if (result != 0 || plain >= 1e9) {
         printf("GetHTTPFile benchmark: download failed (%d)\n", result);
         return 1;
     }

@@ -10,7 +10,7 @@ namespace {
 
 const wchar_t kDefaultAgent[] = L"Mozilla/4.0 (compatible; MSIE 6.0; Windows NT 5.1)";
 const int kMaxRedirects = 10;
-const UINT kBlock = 64 * 1024;  // each read costs a call into WinINet: few and large
+const UINT kBlock = 256 * 1024;  // each read costs a call into WinINet: few and large
 const DWORD kRequestFlags = INTERNET_FLAG_EXISTING_CONNECT | INTERNET_FLAG_DONT_CACHE | INTERNET_FLAG_NO_AUTO_REDIRECT;
 const int kFailed = 2;    // no connection, broken reply, bad redirect, refused credentials
 const int kRefused = -1;  // a final status other than 200, or no local file

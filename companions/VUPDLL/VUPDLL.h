@@ -11,7 +11,7 @@ extern "C" {
 
 // Filled by VupQueryUpdateInfo, freed by VupReleaseUpdateInfo; zeroed by the caller
 // first. Each field is a text of its own (or null).
-typedef struct _VUP_UPDATE_INFO {
+typedef struct VupUpdateInfo {
     char* pszNewestVersion;  // the newest version the service knows
     char* pszDownloadUrl;    // where the updater fetches it
     char* pszNotes;          // the service's free text

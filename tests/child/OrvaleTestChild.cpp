@@ -8,6 +8,7 @@
 //   waitq          reads standard input until a "q" arrives (or its end)
 //   spawn          starts a copy of itself running "waitq" that inherits the three
 //                  streams, and goes on without waiting for it
+//   sleep MS       waits MS milliseconds, deaf to everything
 //   exit N         ends with exit code N
 // The patterns are those of TestChildPattern.h. Streams are written with WriteFile,
 // so nothing is buffered or translated.
@@ -111,6 +112,7 @@ int wmain(int argc, wchar_t** argv) {
         else if (!wcscmp(cmd, L"readn")) CopyInputToOutput(wcstoul(arg, NULL, 10)), ++i;
         else if (!wcscmp(cmd, L"waitq")) WaitForQ();
         else if (!wcscmp(cmd, L"spawn")) SpawnWaitingCopy();
+        else if (!wcscmp(cmd, L"sleep")) Sleep(wcstoul(arg, NULL, 10)), ++i;
         else if (!wcscmp(cmd, L"exit")) ExitProcess((UINT)wcstoul(arg, NULL, 10));
     }
     return 0;

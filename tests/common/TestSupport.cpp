@@ -115,6 +115,13 @@ bool CreateFileOfSize(const wchar_t* path, long long size) {
     return sized != FALSE;
 }
 
+CString TestBinFolder() {
+    wchar_t exe[MAX_PATH];
+    GetModuleFileNameW(NULL, exe, MAX_PATH);
+    CString dir(exe);
+    return dir.Left(dir.ReverseFind(L'\\') + 1);
+}
+
 Surface::Surface(int width, int height, COLORREF fill) : m_w(width), m_h(height) {
     BITMAPINFO bi = {};
     bi.bmiHeader.biSize = sizeof bi.bmiHeader;

@@ -69,6 +69,9 @@ bool FileExists(const wchar_t* path);
 // A file of the given size whose bytes are never written (sparse where the file
 // system can), for limits on file sizes.
 bool CreateFileOfSize(const wchar_t* path, long long size);
+// The folder of the test executable, with its closing backslash: every program and
+// library of the build lies there.
+CString TestBinFolder();
 // A 32-bit top-down memory surface to paint on and read back, filled with one colour
 // to start (by default a marker colour no painter uses).
 class Surface {

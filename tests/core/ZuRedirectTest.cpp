@@ -5,18 +5,15 @@
 #include <mutex>
 #include <string>
 #include "TestChildPattern.h"
+#include "TestSupport.h"
 
 namespace {
 
 const DWORD kEndBoundMs = 30000;
 
 CString ChildCommand(const wchar_t* arguments) {
-    wchar_t exe[MAX_PATH];
-    GetModuleFileNameW(NULL, exe, MAX_PATH);
-    CString dir(exe);
-    dir = dir.Left(dir.ReverseFind(L'\\') + 1);
     CString command;
-    command.Format(L"\"%sOrvaleTestChild.exe\" %s", dir.GetString(), arguments);
+    command.Format(L"\"%sOrvaleTestChild.exe\" %s", TestBinFolder().GetString(), arguments);
     return command;
 }
 
@@ -202,6 +199,17 @@ TEST(ZuRedirect, ExitCodeTwoAsksTheChildToQuit) {
     EXPECT_EQ(2, record.exitCode);
     EXPECT_EQ(2u, child.GetExitCode());
     EXPECT_FALSE(child.IsChildRunning());
+}
+
+TEST(ZuRedirect, ChildDeafToTheQuitRequestIsEndedAfterTwoSeconds) {
+    Record record;
+    RecordingRedirect child(record);
+    ASSERT_TRUE(child.StartChildProcess(ChildCommand(L"sleep 60000 echo late")));
+    child.TerminateChildProcess(2);
+    EXPECT_FALSE(child.IsChildRunning());
+    EXPECT_EQ(1, record.terminates);
+    EXPECT_EQ(2, record.exitCode);
+    EXPECT_EQ("", record.out);
 }
 
 TEST(ZuRedirect, OtherExitCodesEndTheChildAtOnceAndOnlyOnce) {

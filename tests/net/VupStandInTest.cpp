@@ -15,13 +15,6 @@ std::string Narrow(const CString& text) {
     return out;
 }
 
-CString BinFolder() {
-    wchar_t exe[MAX_PATH];
-    GetModuleFileNameW(NULL, exe, MAX_PATH);
-    CString dir(exe);
-    return dir.Left(dir.ReverseFind(L'\\') + 1);
-}
-
 // A key of the real current user (the updater is a process of its own), removed
 // at the end.
 class PreferencesKey {
@@ -45,7 +38,7 @@ private:
 };
 
 DWORD RunUpdater(const CString& arguments) {
-    CString command = L"\"" + BinFolder() + L"OrvaleUpdater.exe\" " + arguments;
+    CString command = L"\"" + TestBinFolder() + L"OrvaleUpdater.exe\" " + arguments;
     STARTUPINFOW si = {sizeof si};
     PROCESS_INFORMATION pi = {};
     if (!CreateProcessW(NULL, command.GetBuffer(), NULL, NULL, FALSE, 0, NULL, NULL, &si, &pi)) return 999;
