@@ -170,10 +170,6 @@ std::vector<std::string> BitmapSeeds() {
 }
 std::vector<std::string> OtherPictureSeeds() { return PictureSeedsWhere(false); }
 
-void SetUpPictures() {
-    SetUpSkin();
-}
-
 void PaintBitmap(HBITMAP bitmap) {
     if (!bitmap) return;
     Surface surface(96, 64);
@@ -388,8 +384,9 @@ const std::vector<FuzzKind>& FuzzKinds() {
     static const std::vector<FuzzKind> kinds = {
         {"skin", SkinSeeds, SetUpSkin, RunSkin, nullptr},
         {"lang", LangSeeds, SetUpLang, RunLang, nullptr},
-        {"bitmap", BitmapSeeds, SetUpPictures, RunBitmap, nullptr},
-        {"picture", OtherPictureSeeds, SetUpPictures, RunOtherPicture, nullptr},
+        // Pictures are loaded beside the skinned dialog, whose buttons paint them.
+        {"bitmap", BitmapSeeds, SetUpSkin, RunBitmap, nullptr},
+        {"picture", OtherPictureSeeds, SetUpSkin, RunOtherPicture, nullptr},
         {"registry", RegistrySeeds, SetUpRegistry, RunRegistry, nullptr},
         {"selftest", SelfTestSeeds, SetUpSelfTest, RunSelfTest, PlantedSelfTestInput},
     };

@@ -74,7 +74,9 @@ FuzzRunner::ChildResult FuzzRunner::RunChild(const CString& arguments, LONG case
 }
 
 bool FuzzRunner::Fails(const FuzzKind& kind, const std::string& input) {
-    const CString file = m_options.outDir + L"\\replay.bin";
+    // One file per runner: several runners may share the folder.
+    CString file;
+    file.Format(L"%s\\replay-%S-%lu.bin", m_options.outDir.GetString(), kind.name, GetCurrentProcessId());
     WriteFileBytes(file, input);
     CString arguments;
     arguments.Format(L"--replay %S \"%s\"", kind.name, file.GetString());
