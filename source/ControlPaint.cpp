@@ -84,7 +84,7 @@ void PaintSliderBackground(CDC* pDC, CBitmap* bitmap, COLORREF colour, int width
     else pDC->FillSolidRect(0, 0, width, height, colour);
 }
 
-BOOL BitmapHasColour(CBitmap& bitmap, int width, int height, COLORREF colour) {
+BOOL BitmapHasColour(CDC* pDC, CBitmap& bitmap, int width, int height, COLORREF colour) {
     BITMAPINFO info = {};
     info.bmiHeader.biSize = sizeof(info.bmiHeader);
     info.bmiHeader.biWidth = width;
@@ -93,9 +93,8 @@ BOOL BitmapHasColour(CBitmap& bitmap, int width, int height, COLORREF colour) {
     info.bmiHeader.biBitCount = 32;
     info.bmiHeader.biCompression = BI_RGB;
     std::vector<DWORD> pixels((size_t)width * height);
-    HDC screen = ::GetDC(NULL);
-    int lines = ::GetDIBits(screen, (HBITMAP)bitmap.GetSafeHandle(), 0, height, pixels.data(), &info, DIB_RGB_COLORS);
-    ::ReleaseDC(NULL, screen);
+    int lines = ::GetDIBits(pDC->m_hDC, (HBITMAP)bitmap.GetSafeHandle(), 0, height, pixels.data(), &info,
+                            DIB_RGB_COLORS);
     if (lines != height) return TRUE;  // unknown: assume it has
     DWORD wanted = (GetRValue(colour) << 16) | (GetGValue(colour) << 8) | GetBValue(colour);
     for (DWORD pixel : pixels)

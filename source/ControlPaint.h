@@ -47,5 +47,6 @@ private:
 // there is no bitmap.
 void PaintSliderBackground(CDC* pDC, CBitmap* bitmap, COLORREF colour, int width, int height);
 
-// TRUE when any pixel of the bitmap (width x height, not selected anywhere) has the colour.
-BOOL BitmapHasColour(CBitmap& bitmap, int width, int height, COLORREF colour);
+// TRUE when any pixel of the bitmap (width x height, not selected anywhere) has the
+// colour; the DC only serves the conversion.
+BOOL BitmapHasColour(CDC* pDC, CBitmap& bitmap, int width, int height, COLORREF colour);

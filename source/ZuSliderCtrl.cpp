@@ -170,7 +170,7 @@ void ZuSliderCtrl::Paint(CDC* pDC, const CRect& client, int min, int max, int po
     }
     // Without a mask-coloured pixel a plain copy gives the same result, and spares
     // reading the window's pixels back.
-    BOOL hasMask = BitmapHasColour(image, width, height, m_crMask);
+    BOOL hasMask = BitmapHasColour(&memDC, image, width, height, m_crMask);
     CSelectGuard imageGuard(&memDC, &image);
     if (hasMask)
         ::TransparentBlt(pDC->m_hDC, client.left, client.top, width, height, memDC.m_hDC, 0, 0, width, height,
