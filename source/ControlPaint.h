@@ -50,3 +50,10 @@ void PaintSliderBackground(CDC* pDC, CBitmap* bitmap, COLORREF colour, int width
 // TRUE when any pixel of the bitmap (width x height, not selected anywhere) has the
 // colour; the DC only serves the conversion.
 BOOL BitmapHasColour(CDC* pDC, CBitmap& bitmap, int width, int height, COLORREF colour);
+
+// A setter's store, and a repaint with erasing once the control has a window.
+template <class T, class V>
+void StoreAndRepaint(CWnd& control, T& member, V value) {
+    member = value;
+    if (control.GetSafeHwnd()) control.Invalidate(TRUE);
+}

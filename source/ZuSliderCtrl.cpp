@@ -68,35 +68,17 @@ void ZuSliderCtrl::SetPos(int pos) {
     Invalidate(TRUE);
 }
 
-void ZuSliderCtrl::SetTimeRange(double seconds) {
-    m_dTimeRange = seconds;
-    if (m_hWnd) Invalidate(TRUE);
-}
+void ZuSliderCtrl::SetTimeRange(double seconds) { StoreAndRepaint(*this, m_dTimeRange, seconds); }
 
-void ZuSliderCtrl::SetForegroundBitmap(CBitmap* bitmap) {
-    m_pForegroundBitmap = bitmap;
-    if (m_hWnd) Invalidate(TRUE);
-}
+void ZuSliderCtrl::SetForegroundBitmap(CBitmap* bitmap) { StoreAndRepaint(*this, m_pForegroundBitmap, bitmap); }
 
-void ZuSliderCtrl::SetBlockBitmap(CBitmap* bitmap) {
-    m_pBlockBitmap = bitmap;
-    if (m_hWnd) Invalidate(TRUE);
-}
+void ZuSliderCtrl::SetBlockBitmap(CBitmap* bitmap) { StoreAndRepaint(*this, m_pBlockBitmap, bitmap); }
 
-void ZuSliderCtrl::SetBackgroundBitmap(CBitmap* bitmap) {
-    m_pBackgroundBitmap = bitmap;
-    if (m_hWnd) Invalidate(TRUE);
-}
+void ZuSliderCtrl::SetBackgroundBitmap(CBitmap* bitmap) { StoreAndRepaint(*this, m_pBackgroundBitmap, bitmap); }
 
-void ZuSliderCtrl::SetGoneBitmap(CBitmap* bitmap) {
-    m_pGoneBitmap = bitmap;
-    if (m_hWnd) Invalidate(TRUE);
-}
+void ZuSliderCtrl::SetGoneBitmap(CBitmap* bitmap) { StoreAndRepaint(*this, m_pGoneBitmap, bitmap); }
 
-void ZuSliderCtrl::SetBgColor(COLORREF colour) {
-    m_crBackground = colour;
-    if (m_hWnd) Invalidate(TRUE);
-}
+void ZuSliderCtrl::SetBgColor(COLORREF colour) { StoreAndRepaint(*this, m_crBackground, colour); }
 
 void ZuSliderCtrl::SetTextFont(CFont* pFont) { CopyControlFont(m_pFont, pFont); }
 
