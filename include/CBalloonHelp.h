@@ -118,6 +118,8 @@ protected:
     void ShowBalloon();
     void HideBalloon();
     static ATOM GetClassAtom(BOOL bShadowed);
+    // A fresh one-image list of the bitmap's size; FALSE when the bitmap cannot be read.
+    BOOL NewIconList(HBITMAP hBitmap);
     CRect CloseButtonRect();
     void DrawCloseButton(UINT state);
 

@@ -12,6 +12,8 @@
 #include "OrvaleDefs.h"
 #include "OrvaleMessages.h"
 
+class MaskCache;
+
 class ORVALE_API ZuSliderCtrl : public CSliderCtrl {
     DECLARE_DYNAMIC(ZuSliderCtrl)
 public:
@@ -23,7 +25,9 @@ public:
     // The duration in seconds that the whole range stands for.
     void SetTimeRange(double seconds);
     double GetTimeRange() const { return m_dTimeRange; }
-    // Bitmaps are borrowed; magenta (the mask colour) is transparent in each.
+    // Bitmaps are borrowed; magenta (the mask colour) is transparent in each. Their
+    // transparency is read at the first paint after they are set: a host that draws
+    // into a bitmap it lent sets it again.
     void SetForegroundBitmap(CBitmap* bitmap);
     void SetBlockBitmap(CBitmap* bitmap);
     void SetBackgroundBitmap(CBitmap* bitmap);
@@ -76,6 +80,7 @@ public:
     int m_nThumbTop;
     int m_nTickTop;
     int m_nTextShowMode;
+    MaskCache* m_pMasks;  // owned: the bitmaps' transparency, cleared when one is set
 
 protected:
     void PreSubclassWindow() override;

@@ -182,7 +182,8 @@ BOOL CBalloonHelp::Create(const CString& strTitle, const CString& strContent, co
     LOGFONT lf;
     if (!m_pContentFont) {
         m_pContentFont = new CFont;
-        if (!::GetObjectW(::GetStockObject(DEFAULT_GUI_FONT), sizeof lf, &lf) || !m_pContentFont->CreateFontIndirect(&lf)) {
+        if (!::GetObjectW(::GetStockObject(DEFAULT_GUI_FONT), sizeof lf, &lf) ||
+            !m_pContentFont->CreateFontIndirect(&lf)) {
             delete m_pContentFont;
             m_pContentFont = NULL;
             return FALSE;
@@ -266,19 +267,20 @@ void CBalloonHelp::SetIcon(HICON hIcon) {
     if (m_hWnd) PositionWindow();
 }
 
-void CBalloonHelp::SetIcon(HBITMAP hBitmap, COLORREF crMask) {
+BOOL CBalloonHelp::NewIconList(HBITMAP hBitmap) {
     m_ilIcon.DeleteImageList();
     BITMAP bm = {};
-    if (hBitmap && ::GetObjectW(hBitmap, sizeof bm, &bm) && m_ilIcon.Create(bm.bmWidth, bm.bmHeight, ILC_COLOR24 | ILC_MASK, 1, 0))
-        ::ImageList_AddMasked(m_ilIcon.m_hImageList, hBitmap, crMask);
+    return hBitmap && ::GetObjectW(hBitmap, sizeof bm, &bm) &&
+           m_ilIcon.Create(bm.bmWidth, bm.bmHeight, ILC_COLOR24 | ILC_MASK, 1, 0);
+}
+
+void CBalloonHelp::SetIcon(HBITMAP hBitmap, COLORREF crMask) {
+    if (NewIconList(hBitmap)) ::ImageList_AddMasked(m_ilIcon.m_hImageList, hBitmap, crMask);
     if (m_hWnd) PositionWindow();
 }
 
 void CBalloonHelp::SetIcon(HBITMAP hBitmap, HBITMAP hMask) {
-    m_ilIcon.DeleteImageList();
-    BITMAP bm = {};
-    if (hBitmap && ::GetObjectW(hBitmap, sizeof bm, &bm) && m_ilIcon.Create(bm.bmWidth, bm.bmHeight, ILC_COLOR24 | ILC_MASK, 1, 0))
-        ::ImageList_Add(m_ilIcon.m_hImageList, hBitmap, hMask);
+    if (NewIconList(hBitmap)) ::ImageList_Add(m_ilIcon.m_hImageList, hBitmap, hMask);
     if (m_hWnd) PositionWindow();
 }
 

@@ -4,7 +4,38 @@
 #include <afxgdiscope_.h>
 #include <vector>
 
-BitmapSource::BitmapSource(CDC* pTarget, CBitmap* bitmap) : m_hOld(NULL), m_size(0, 0) {
+BitmapMask::~BitmapMask() {
+    if (oldMask) ::SelectObject(maskDC.m_hDC, oldMask);
+    if (oldCut) ::SelectObject(cutDC.m_hDC, oldCut);
+}
+
+BitmapMask* MaskCache::Get(CDC* pTarget, HBITMAP source, CDC& sourceDC, CSize size, COLORREF colour) {
+    for (auto& entry : m_masks)
+        if (entry->source == source && entry->colour == colour) return entry.get();
+    std::unique_ptr<BitmapMask> made(new BitmapMask);
+    int w = size.cx, h = size.cy;
+    if (!made->maskDC.CreateCompatibleDC(pTarget) || !made->cutDC.CreateCompatibleDC(pTarget) ||
+        !made->mask.CreateBitmap(w, h, 1, 1, NULL) || !made->cut.CreateCompatibleBitmap(pTarget, w, h))
+        return NULL;
+    made->oldMask = ::SelectObject(made->maskDC.m_hDC, made->mask.GetSafeHandle());
+    made->oldCut = ::SelectObject(made->cutDC.m_hDC, made->cut.GetSafeHandle());
+    // Colour to one bit: the background colour becomes 1, everything else 0.
+    COLORREF oldBk = ::SetBkColor(sourceDC.m_hDC, colour);
+    ::BitBlt(made->maskDC.m_hDC, 0, 0, w, h, sourceDC.m_hDC, 0, 0, SRCCOPY);
+    ::SetBkColor(sourceDC.m_hDC, oldBk);
+    // One bit to colour: 1 becomes the background colour (white), 0 the text colour.
+    ::SetBkColor(made->cutDC.m_hDC, RGB(255, 255, 255));
+    ::SetTextColor(made->cutDC.m_hDC, RGB(0, 0, 0));
+    ::BitBlt(made->cutDC.m_hDC, 0, 0, w, h, sourceDC.m_hDC, 0, 0, SRCCOPY);
+    ::BitBlt(made->cutDC.m_hDC, 0, 0, w, h, made->maskDC.m_hDC, 0, 0, 0x00220326);  // D and not S
+    made->source = source;
+    made->colour = colour;
+    m_masks.push_back(std::move(made));
+    return m_masks.back().get();
+}
+
+BitmapSource::BitmapSource(CDC* pTarget, CBitmap* bitmap, MaskCache* masks)
+    : m_hOld(NULL), m_size(0, 0), m_hBitmap(NULL), m_pMasks(masks ? masks : &m_ownMasks) {
     HBITMAP handle = bitmap ? (HBITMAP)bitmap->GetSafeHandle() : NULL;
     if (!handle || !pTarget) return;
     m_size = GlobalHelper::GetBitmapSize(handle);
@@ -12,11 +43,10 @@ BitmapSource::BitmapSource(CDC* pTarget, CBitmap* bitmap) : m_hOld(NULL), m_size
     if (!m_dc.CreateCompatibleDC(pTarget)) return;
     m_hOld = ::SelectObject(m_dc.m_hDC, handle);
     if (m_hOld == HGDI_ERROR) m_hOld = NULL;
+    m_hBitmap = handle;
 }
 
 BitmapSource::~BitmapSource() {
-    if (m_hOldMask) ::SelectObject(m_maskDC.m_hDC, m_hOldMask);
-    if (m_hOldCut) ::SelectObject(m_cutDC.m_hDC, m_hOldCut);
     if (m_hOld) ::SelectObject(m_dc.m_hDC, m_hOld);
 }
 
@@ -24,32 +54,11 @@ void BitmapSource::Copy(CDC* pDC, int x, int y, int width, int height, int srcX,
     if (Ok() && width > 0 && height > 0) ::BitBlt(pDC->m_hDC, x, y, width, height, m_dc.m_hDC, srcX, srcY, rop);
 }
 
-bool BitmapSource::MakeMask(CDC* pTarget, COLORREF colour) {
-    if (m_maskColour == colour) return true;
-    if (m_maskColour != CLR_INVALID || !Ok()) return false;  // one mask colour per source
-    int w = m_size.cx, h = m_size.cy;
-    if (!m_maskDC.CreateCompatibleDC(pTarget) || !m_cutDC.CreateCompatibleDC(pTarget) ||
-        !m_mask.CreateBitmap(w, h, 1, 1, NULL) || !m_cut.CreateCompatibleBitmap(pTarget, w, h))
-        return false;
-    m_hOldMask = ::SelectObject(m_maskDC.m_hDC, m_mask.GetSafeHandle());
-    m_hOldCut = ::SelectObject(m_cutDC.m_hDC, m_cut.GetSafeHandle());
-    // Colour to one bit: the background colour becomes 1, everything else 0.
-    COLORREF oldBk = ::SetBkColor(m_dc.m_hDC, colour);
-    ::BitBlt(m_maskDC.m_hDC, 0, 0, w, h, m_dc.m_hDC, 0, 0, SRCCOPY);
-    ::SetBkColor(m_dc.m_hDC, oldBk);
-    // One bit to colour: 1 becomes the background colour (white), 0 the text colour.
-    ::SetBkColor(m_cutDC.m_hDC, RGB(255, 255, 255));
-    ::SetTextColor(m_cutDC.m_hDC, RGB(0, 0, 0));
-    ::BitBlt(m_cutDC.m_hDC, 0, 0, w, h, m_dc.m_hDC, 0, 0, SRCCOPY);
-    ::BitBlt(m_cutDC.m_hDC, 0, 0, w, h, m_maskDC.m_hDC, 0, 0, 0x00220326);  // D and not S
-    m_maskColour = colour;
-    return true;
-}
-
 void BitmapSource::CopyTransparent(CDC* pDC, int x, int y, int width, int height, int srcX, int srcY,
                                    COLORREF mask) {
     if (!Ok() || width <= 0 || height <= 0) return;
-    if (!MakeMask(pDC, mask)) {
+    BitmapMask* masks = m_pMasks->Get(pDC, m_hBitmap, m_dc, m_size, mask);
+    if (!masks) {
         ::TransparentBlt(pDC->m_hDC, x, y, width, height, m_dc.m_hDC, srcX, srcY, width, height, mask);
         return;
     }
@@ -59,8 +68,8 @@ void BitmapSource::CopyTransparent(CDC* pDC, int x, int y, int width, int height
     if (width <= 0 || height <= 0 || srcX < 0 || srcY < 0) return;
     CTextColorGuard text(pDC, RGB(0, 0, 0));
     CBkColorGuard back(pDC, RGB(255, 255, 255));
-    ::BitBlt(pDC->m_hDC, x, y, width, height, m_maskDC.m_hDC, srcX, srcY, SRCAND);
-    ::BitBlt(pDC->m_hDC, x, y, width, height, m_cutDC.m_hDC, srcX, srcY, SRCPAINT);
+    ::BitBlt(pDC->m_hDC, x, y, width, height, masks->maskDC.m_hDC, srcX, srcY, SRCAND);
+    ::BitBlt(pDC->m_hDC, x, y, width, height, masks->cutDC.m_hDC, srcX, srcY, SRCPAINT);
 }
 
 void BitmapSource::CopyTransparentRun(CDC* pDC, int x0, int x1, int y, int pieceWidth, int srcX, COLORREF mask) {
@@ -84,7 +93,7 @@ void PaintSliderBackground(CDC* pDC, CBitmap* bitmap, COLORREF colour, int width
     else pDC->FillSolidRect(0, 0, width, height, colour);
 }
 
-BOOL BitmapHasColour(CBitmap& bitmap, int width, int height, COLORREF colour) {
+BOOL BitmapHasColour(CDC* pDC, CBitmap& bitmap, int width, int height, COLORREF colour) {
     BITMAPINFO info = {};
     info.bmiHeader.biSize = sizeof(info.bmiHeader);
     info.bmiHeader.biWidth = width;
@@ -93,9 +102,8 @@ BOOL BitmapHasColour(CBitmap& bitmap, int width, int height, COLORREF colour) {
     info.bmiHeader.biBitCount = 32;
     info.bmiHeader.biCompression = BI_RGB;
     std::vector<DWORD> pixels((size_t)width * height);
-    HDC screen = ::GetDC(NULL);
-    int lines = ::GetDIBits(screen, (HBITMAP)bitmap.GetSafeHandle(), 0, height, pixels.data(), &info, DIB_RGB_COLORS);
-    ::ReleaseDC(NULL, screen);
+    int lines = ::GetDIBits(pDC->m_hDC, (HBITMAP)bitmap.GetSafeHandle(), 0, height, pixels.data(), &info,
+                            DIB_RGB_COLORS);
     if (lines != height) return TRUE;  // unknown: assume it has
     DWORD wanted = (GetRValue(colour) << 16) | (GetGValue(colour) << 8) | GetBValue(colour);
     for (DWORD pixel : pixels)

@@ -3,11 +3,39 @@
 #pragma once
 
 #include <afxwin.h>
+#include <memory>
+#include <vector>
+
+// The transparency of one bitmap for one colour: the mask (white where the bitmap has
+// the colour) and the bitmap with those pixels black, each selected into a DC.
+struct BitmapMask {
+    HBITMAP source = NULL;  // borrowed: the bitmap they were made from
+    COLORREF colour = CLR_INVALID;
+    CDC maskDC, cutDC;
+    CBitmap mask, cut;
+    HGDIOBJ oldMask = NULL, oldCut = NULL;
+    ~BitmapMask();
+};
+
+// Masks kept across paints. A control that keeps one clears it whenever one of its
+// bitmaps is set, so that a bitmap's pixels are read again after it was set again.
+class MaskCache {
+public:
+    void Clear() { m_masks.clear(); }
+    // The masks of the bitmap (selected in sourceDC, of that size), made on first use;
+    // null when they cannot be made.
+    BitmapMask* Get(CDC* pTarget, HBITMAP source, CDC& sourceDC, CSize size, COLORREF colour);
+
+private:
+    std::vector<std::unique_ptr<BitmapMask>> m_masks;
+};
 
 class BitmapSource {
 public:
     // bitmap is borrowed; a null or empty bitmap gives a source that is not Ok().
-    BitmapSource(CDC* pTarget, CBitmap* bitmap);
+    // Transparent blits keep their masks in masks (borrowed) when one is given, else
+    // for the source's lifetime.
+    BitmapSource(CDC* pTarget, CBitmap* bitmap, MaskCache* masks = NULL);
     ~BitmapSource();
     bool Ok() const { return m_hOld != NULL; }
     int Width() const { return m_size.cx; }
@@ -15,9 +43,9 @@ public:
 
     // Copies the part (srcX, srcY, width, height) to (x, y).
     void Copy(CDC* pDC, int x, int y, int width, int height, int srcX, int srcY, DWORD rop = SRCCOPY);
-    // The same part with the mask colour left out (the pixels of TransparentBlt, by
-    // plain blits through a mask made once per source and colour, which is many
-    // times faster than TransparentBlt on this platform).
+    // The same part with the mask colour left out: the pixels of TransparentBlt, by
+    // two plain blits through masks made once per bitmap and colour, many times
+    // faster than TransparentBlt on this platform.
     void CopyTransparent(CDC* pDC, int x, int y, int width, int height, int srcX, int srcY, COLORREF mask);
     // Pieces of pieceWidth from srcX side by side at y from x0 while x < x1, the mask
     // colour left out.
@@ -28,17 +56,12 @@ public:
     void TileRow(CDC* pDC, int x0, int x1, int y);
 
 private:
-    // The mask (white where the source has the colour) and the source with those
-    // pixels black, both of the source's size.
-    bool MakeMask(CDC* pTarget, COLORREF colour);
-
     CDC m_dc;
     HGDIOBJ m_hOld;
     CSize m_size;
-    CDC m_maskDC, m_cutDC;
-    CBitmap m_mask, m_cut;
-    HGDIOBJ m_hOldMask = NULL, m_hOldCut = NULL;
-    COLORREF m_maskColour = CLR_INVALID;
+    HBITMAP m_hBitmap;
+    MaskCache m_ownMasks;
+    MaskCache* m_pMasks;  // borrowed, or &m_ownMasks
     BitmapSource(const BitmapSource&) = delete;
     BitmapSource& operator=(const BitmapSource&) = delete;
 };
@@ -47,5 +70,13 @@ private:
 // there is no bitmap.
 void PaintSliderBackground(CDC* pDC, CBitmap* bitmap, COLORREF colour, int width, int height);
 
-// TRUE when any pixel of the bitmap (width x height, not selected anywhere) has the colour.
-BOOL BitmapHasColour(CBitmap& bitmap, int width, int height, COLORREF colour);
+// TRUE when any pixel of the bitmap (width x height, not selected anywhere) has the
+// colour; the DC only serves the conversion.
+BOOL BitmapHasColour(CDC* pDC, CBitmap& bitmap, int width, int height, COLORREF colour);
+
+// A setter's store, and a repaint with erasing once the control has a window.
+template <class T, class V>
+void StoreAndRepaint(CWnd& control, T& member, V value) {
+    member = value;
+    if (control.GetSafeHwnd()) control.Invalidate(TRUE);
+}

@@ -31,25 +31,13 @@ void ZuProgressCtrl::PreSubclassWindow() {
     CProgressCtrl::PreSubclassWindow();
 }
 
-void ZuProgressCtrl::SetBackgroundBitmap(CBitmap* bitmap) {
-    m_pBackgroundBitmap = bitmap;
-    if (m_hWnd) Invalidate(TRUE);
-}
+void ZuProgressCtrl::SetBackgroundBitmap(CBitmap* bitmap) { StoreAndRepaint(*this, m_pBackgroundBitmap, bitmap); }
 
-void ZuProgressCtrl::SetForegroundBitmap(CBitmap* bitmap) {
-    m_pForegroundBitmap = bitmap;
-    if (m_hWnd) Invalidate(TRUE);
-}
+void ZuProgressCtrl::SetForegroundBitmap(CBitmap* bitmap) { StoreAndRepaint(*this, m_pForegroundBitmap, bitmap); }
 
-void ZuProgressCtrl::SetBgColor(COLORREF colour) {
-    m_crBackground = colour;
-    if (m_hWnd) Invalidate(TRUE);
-}
+void ZuProgressCtrl::SetBgColor(COLORREF colour) { StoreAndRepaint(*this, m_crBackground, colour); }
 
-void ZuProgressCtrl::SetForeColor(COLORREF colour) {
-    m_crFore = colour;
-    if (m_hWnd) Invalidate(TRUE);
-}
+void ZuProgressCtrl::SetForeColor(COLORREF colour) { StoreAndRepaint(*this, m_crFore, colour); }
 
 void ZuProgressCtrl::SetPos(int pos) {
     SendMessage(PBM_SETPOS, (WPARAM)pos, 0);

@@ -54,11 +54,13 @@ ZuSliderCtrl::ZuSliderCtrl()
       m_nGoneTop(16),
       m_nThumbTop(12),
       m_nTickTop(15),
-      m_nTextShowMode(1) {}
+      m_nTextShowMode(1),
+      m_pMasks(new MaskCache) {}
 
 ZuSliderCtrl::~ZuSliderCtrl() {
     if (m_hWnd && ::IsWindow(m_hWnd)) DestroyWindow();
     delete m_pFont;
+    delete m_pMasks;
 }
 
 void ZuSliderCtrl::PreSubclassWindow() { CSliderCtrl::PreSubclassWindow(); }
@@ -68,35 +70,29 @@ void ZuSliderCtrl::SetPos(int pos) {
     Invalidate(TRUE);
 }
 
-void ZuSliderCtrl::SetTimeRange(double seconds) {
-    m_dTimeRange = seconds;
-    if (m_hWnd) Invalidate(TRUE);
-}
+void ZuSliderCtrl::SetTimeRange(double seconds) { StoreAndRepaint(*this, m_dTimeRange, seconds); }
 
 void ZuSliderCtrl::SetForegroundBitmap(CBitmap* bitmap) {
-    m_pForegroundBitmap = bitmap;
-    if (m_hWnd) Invalidate(TRUE);
+    m_pMasks->Clear();
+    StoreAndRepaint(*this, m_pForegroundBitmap, bitmap);
 }
 
 void ZuSliderCtrl::SetBlockBitmap(CBitmap* bitmap) {
-    m_pBlockBitmap = bitmap;
-    if (m_hWnd) Invalidate(TRUE);
+    m_pMasks->Clear();
+    StoreAndRepaint(*this, m_pBlockBitmap, bitmap);
 }
 
 void ZuSliderCtrl::SetBackgroundBitmap(CBitmap* bitmap) {
-    m_pBackgroundBitmap = bitmap;
-    if (m_hWnd) Invalidate(TRUE);
+    m_pMasks->Clear();
+    StoreAndRepaint(*this, m_pBackgroundBitmap, bitmap);
 }
 
 void ZuSliderCtrl::SetGoneBitmap(CBitmap* bitmap) {
-    m_pGoneBitmap = bitmap;
-    if (m_hWnd) Invalidate(TRUE);
+    m_pMasks->Clear();
+    StoreAndRepaint(*this, m_pGoneBitmap, bitmap);
 }
 
-void ZuSliderCtrl::SetBgColor(COLORREF colour) {
-    m_crBackground = colour;
-    if (m_hWnd) Invalidate(TRUE);
-}
+void ZuSliderCtrl::SetBgColor(COLORREF colour) { StoreAndRepaint(*this, m_crBackground, colour); }
 
 void ZuSliderCtrl::SetTextFont(CFont* pFont) { CopyControlFont(m_pFont, pFont); }
 
@@ -170,7 +166,7 @@ void ZuSliderCtrl::Paint(CDC* pDC, const CRect& client, int min, int max, int po
     }
     // Without a mask-coloured pixel a plain copy gives the same result, and spares
     // reading the window's pixels back.
-    BOOL hasMask = BitmapHasColour(image, width, height, m_crMask);
+    BOOL hasMask = BitmapHasColour(&memDC, image, width, height, m_crMask);
     CSelectGuard imageGuard(&memDC, &image);
     if (hasMask)
         ::TransparentBlt(pDC->m_hDC, client.left, client.top, width, height, memDC.m_hDC, 0, 0, width, height,
@@ -180,7 +176,7 @@ void ZuSliderCtrl::Paint(CDC* pDC, const CRect& client, int min, int max, int po
 }
 
 void ZuSliderCtrl::DrawTrack(CDC* pDC, int width, int height, CPen& dark) {
-    BitmapSource track(pDC, m_pForegroundBitmap);
+    BitmapSource track(pDC, m_pForegroundBitmap, m_pMasks);
     if (!track.Ok()) {
         CSelectGuard pen(pDC, &dark);
         for (int y = height - 6; y <= height - 5; ++y) {
@@ -207,7 +203,7 @@ void ZuSliderCtrl::DrawTimeText(CDC* pDC, int width, int min, int max, int pos) 
 }
 
 void ZuSliderCtrl::DrawGone(CDC* pDC, int centre) {
-    BitmapSource gone(pDC, m_pGoneBitmap);
+    BitmapSource gone(pDC, m_pGoneBitmap, m_pMasks);
     if (!gone.Ok()) return;
     int gw = gone.Width(), h = gone.Height();
     gone.CopyTransparent(pDC, kTrackLeft, m_nGoneTop, std::min(centre - kTravelMargin, gw), h, 0, 0, m_crMask);
@@ -216,7 +212,7 @@ void ZuSliderCtrl::DrawGone(CDC* pDC, int centre) {
 }
 
 void ZuSliderCtrl::DrawThumb(CDC* pDC, int centre, int height, CPen& dark) {
-    BitmapSource block(pDC, m_pBlockBitmap);
+    BitmapSource block(pDC, m_pBlockBitmap, m_pMasks);
     if (block.Ok()) {
         block.CopyTransparent(pDC, centre - 5, m_nThumbTop, block.Width(), block.Height(), 0, 0, m_crMask);
         return;

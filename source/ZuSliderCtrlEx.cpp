@@ -58,40 +58,19 @@ void ZuSliderCtrlEx::SetPos(int pos) {
     Invalidate(TRUE);
 }
 
-void ZuSliderCtrlEx::SetTimeRange(double seconds) {
-    m_dTimeRange = seconds;
-    if (m_hWnd) Invalidate(TRUE);
-}
+void ZuSliderCtrlEx::SetTimeRange(double seconds) { StoreAndRepaint(*this, m_dTimeRange, seconds); }
 
-void ZuSliderCtrlEx::SetForegroundBitmap(CBitmap* bitmap) {
-    m_pForegroundBitmap = bitmap;
-    if (m_hWnd) Invalidate(TRUE);
-}
+void ZuSliderCtrlEx::SetForegroundBitmap(CBitmap* bitmap) { StoreAndRepaint(*this, m_pForegroundBitmap, bitmap); }
 
-void ZuSliderCtrlEx::SetBlockBitmap(CBitmap* bitmap) {
-    m_pBlockBitmap = bitmap;
-    if (m_hWnd) Invalidate(TRUE);
-}
+void ZuSliderCtrlEx::SetBlockBitmap(CBitmap* bitmap) { StoreAndRepaint(*this, m_pBlockBitmap, bitmap); }
 
-void ZuSliderCtrlEx::SetDisableBlockBitmap(CBitmap* bitmap) {
-    m_pDisableBlockBitmap = bitmap;
-    if (m_hWnd) Invalidate(TRUE);
-}
+void ZuSliderCtrlEx::SetDisableBlockBitmap(CBitmap* bitmap) { StoreAndRepaint(*this, m_pDisableBlockBitmap, bitmap); }
 
-void ZuSliderCtrlEx::SetBackgroundBitmap(CBitmap* bitmap) {
-    m_pBackgroundBitmap = bitmap;
-    if (m_hWnd) Invalidate(TRUE);
-}
+void ZuSliderCtrlEx::SetBackgroundBitmap(CBitmap* bitmap) { StoreAndRepaint(*this, m_pBackgroundBitmap, bitmap); }
 
-void ZuSliderCtrlEx::SetGoneBitmap(CBitmap* bitmap) {
-    m_pGoneBitmap = bitmap;
-    if (m_hWnd) Invalidate(TRUE);
-}
+void ZuSliderCtrlEx::SetGoneBitmap(CBitmap* bitmap) { StoreAndRepaint(*this, m_pGoneBitmap, bitmap); }
 
-void ZuSliderCtrlEx::SetBgColor(COLORREF colour) {
-    m_crBackground = colour;
-    if (m_hWnd) Invalidate(TRUE);
-}
+void ZuSliderCtrlEx::SetBgColor(COLORREF colour) { StoreAndRepaint(*this, m_crBackground, colour); }
 
 void ZuSliderCtrlEx::OnPaint() {
     CPaintDC dc(this);

@@ -65,10 +65,7 @@ void ZuTimerCtrl::SetNumberBitmaps(CBitmap* numbers, CBitmap* mask) {
     if (m_hWnd) Invalidate(TRUE);
 }
 
-void ZuTimerCtrl::SetBackgroundBitmap(CBitmap* bitmap) {
-    m_pBackgroundBitmap = bitmap;
-    if (m_hWnd) Invalidate(TRUE);
-}
+void ZuTimerCtrl::SetBackgroundBitmap(CBitmap* bitmap) { StoreAndRepaint(*this, m_pBackgroundBitmap, bitmap); }
 
 BOOL ZuTimerCtrl::EnableWindow(BOOL bEnable) {
     BOOL result = CStatic::EnableWindow(bEnable);

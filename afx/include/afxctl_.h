@@ -277,6 +277,15 @@ public:
     BOOL SetParaFormat(PARAFORMAT& pf);
     BOOL SetReadOnly(BOOL bReadOnly = TRUE) { return (BOOL)SendMessage(EM_SETREADONLY, bReadOnly, 0); }
     long GetTextLength() const { return (long)SendMessage(WM_GETTEXTLENGTH, 0, 0); }
+    // GTL_ flags; with GTL_NUMCHARS | GTL_PRECISE the characters as the selection counts them.
+    long GetTextLengthEx(DWORD dwFlags, UINT uCodePage = 1200) const {
+        GETTEXTLENGTHEX info = {dwFlags, uCodePage};
+        return (long)SendMessage(EM_GETTEXTLENGTHEX, (WPARAM)&info, 0);
+    }
+    // The characters nFirst .. nLast (-1: the end); returns their count.
+    int GetTextRange(int nFirst, int nLast, CString& refString) const;
+    DWORD GetSelectionCharFormat(CHARFORMAT2& cf) const;
+    BOOL SetSelectionCharFormat(CHARFORMAT2& cf);
     int GetFirstVisibleLine() const { return (int)SendMessage(EM_GETFIRSTVISIBLELINE, 0, 0); }
     void EmptyUndoBuffer() { SendMessage(EM_EMPTYUNDOBUFFER, 0, 0); }
     int LineIndex(int nLine = -1) const { return (int)SendMessage(EM_LINEINDEX, nLine, 0); }
@@ -538,6 +547,10 @@ public:
     int StepIt() { return (int)SendMessage(PBM_STEPIT, 0, 0); }
     COLORREF SetBkColor(COLORREF clrNew) { return (COLORREF)SendMessage(PBM_SETBKCOLOR, 0, clrNew); }
     COLORREF SetBarColor(COLORREF clrBar) { return (COLORREF)SendMessage(PBM_SETBARCOLOR, 0, clrBar); }
+    int GetStep() const { return (int)SendMessage(PBM_GETSTEP, 0, 0); }
+    // CLR_DEFAULT while the control uses the system colour.
+    COLORREF GetBkColor() const { return (COLORREF)SendMessage(PBM_GETBKCOLOR, 0, 0); }
+    COLORREF GetBarColor() const { return (COLORREF)SendMessage(PBM_GETBARCOLOR, 0, 0); }
 };
 
 class AFX_CORE_API CSpinButtonCtrl : public CWnd {

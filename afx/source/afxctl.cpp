@@ -2,6 +2,7 @@
 // classes, the calls that need more than one message, and owner-draw reflection.
 #include "afxwin.h"
 #include "afxwndimpl_.h"
+#include <algorithm>
 #include <string>
 
 IMPLEMENT_DYNAMIC(CMenu, CObject)
@@ -334,6 +335,22 @@ BOOL CRichEditCtrl::SetDefaultCharFormat(CHARFORMAT& cf) {
     return (BOOL)SendMessage(EM_SETCHARFORMAT, SCF_DEFAULT, (LPARAM)&cf);
 }
 BOOL CRichEditCtrl::SetSelectionCharFormat(CHARFORMAT& cf) {
+    cf.cbSize = sizeof(cf);
+    return (BOOL)SendMessage(EM_SETCHARFORMAT, SCF_SELECTION, (LPARAM)&cf);
+}
+int CRichEditCtrl::GetTextRange(int nFirst, int nLast, CString& refString) const {
+    if (nLast < 0) nLast = GetTextLengthEx(GTL_NUMCHARS | GTL_PRECISE);
+    int count = std::max(0, nLast - nFirst);
+    TEXTRANGEW range = {{nFirst, nFirst + count}, refString.GetBuffer(count + 1)};
+    int got = (int)SendMessage(EM_GETTEXTRANGE, 0, (LPARAM)&range);
+    refString.ReleaseBuffer(std::max(0, std::min(got, count)));
+    return refString.GetLength();
+}
+DWORD CRichEditCtrl::GetSelectionCharFormat(CHARFORMAT2& cf) const {
+    cf.cbSize = sizeof(cf);
+    return (DWORD)SendMessage(EM_GETCHARFORMAT, SCF_SELECTION, (LPARAM)&cf);
+}
+BOOL CRichEditCtrl::SetSelectionCharFormat(CHARFORMAT2& cf) {
     cf.cbSize = sizeof(cf);
     return (BOOL)SendMessage(EM_SETCHARFORMAT, SCF_SELECTION, (LPARAM)&cf);
 }

@@ -453,3 +453,38 @@ TEST_F(ControlsTest, EnabledToolTipsAskTheWindowForItsTool) {
 }
 
 }  // namespace
+
+TEST_F(ControlsTest, ProgressColoursAndStep) {
+    CProgressCtrl progress;
+    ASSERT_TRUE(progress.Create(WS_CHILD, CRect(0, 0, 150, 20), &parent, 1));
+    progress.SetStep(7);
+    EXPECT_EQ(7, progress.GetStep());
+    progress.SetBarColor(RGB(1, 2, 3));
+    progress.SetBkColor(RGB(4, 5, 6));
+    EXPECT_EQ(RGB(1, 2, 3), progress.GetBarColor());
+    EXPECT_EQ(RGB(4, 5, 6), progress.GetBkColor());
+}
+
+TEST_F(ControlsTest, RichEditTextRangeLengthAndSecondFormat) {
+    CRichEditCtrl rich;
+    ASSERT_TRUE(rich.Create(WS_CHILD | ES_MULTILINE, CRect(0, 0, 200, 100), &parent, 1));
+    rich.SetWindowText(L"one\ntwo");
+    EXPECT_EQ(7, rich.GetTextLengthEx(GTL_NUMCHARS | GTL_PRECISE)) << "a paragraph break counts once";
+    CString text;
+    EXPECT_EQ(3, rich.GetTextRange(4, -1, text));
+    EXPECT_EQ(CString(L"two"), text);
+    EXPECT_EQ(2, rich.GetTextRange(1, 3, text));
+    EXPECT_EQ(CString(L"ne"), text);
+    EXPECT_EQ(0, rich.GetTextRange(5, 2, text));
+
+    CHARFORMAT2 format = {};
+    format.dwMask = CFM_BACKCOLOR | CFM_WEIGHT;
+    format.crBackColor = RGB(200, 220, 0);
+    format.wWeight = FW_BOLD;
+    rich.SetSel(0, 3);
+    EXPECT_TRUE(rich.SetSelectionCharFormat(format));
+    CHARFORMAT2 read = {};
+    rich.GetSelectionCharFormat(read);
+    EXPECT_EQ(RGB(200, 220, 0), read.crBackColor);
+    EXPECT_EQ(FW_BOLD, read.wWeight);
+}

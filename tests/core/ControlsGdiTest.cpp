@@ -122,20 +122,19 @@ void OneLifetime(ControlHost& host, int round) {
 
     CPoint anchor(100, 100);
     host.ClientToScreen(&anchor);
-    CBalloonHelp* launched = CBalloonHelp::LaunchBalloon(L"Tip", L"A balloon over the slider", anchor,
-                                                         IDI_INFORMATION,
-                                                         CBalloonHelp::unCLOSE_ON_ANYTHING | CBalloonHelp::unCLOSE_ON_KEYPRESS |
-                                                             CBalloonHelp::unSHOW_CLOSE_BUTTON |
-                                                             CBalloonHelp::unSHOW_INNER_SHADOW |
-                                                             CBalloonHelp::unDISABLE_FADE,
-                                                         &host);
+    const unsigned int options = CBalloonHelp::unCLOSE_ON_ANYTHING | CBalloonHelp::unCLOSE_ON_KEYPRESS |
+                                 CBalloonHelp::unSHOW_CLOSE_BUTTON | CBalloonHelp::unSHOW_INNER_SHADOW |
+                                 CBalloonHelp::unDISABLE_FADE;
+    CBalloonHelp* launched =
+        CBalloonHelp::LaunchBalloon(L"Tip", L"A balloon over the slider", anchor, IDI_INFORMATION, options, &host);
     ASSERT_NE(nullptr, launched);
     launched->SetContent(L"Longer content, which moves and reshapes the balloon");
     launched->UpdateWindow();
     launched->SendMessage(WM_CLOSE);
     CBalloonHelp own;
     own.SetIcon(::LoadIconW(NULL, IDI_WARNING));
-    ASSERT_TRUE(own.Create(L"Own", L"Kept by its host", anchor, CBalloonHelp::unCLOSE_ON_LBUTTON_UP | CBalloonHelp::unDISABLE_FADE, &host));
+    ASSERT_TRUE(own.Create(L"Own", L"Kept by its host", anchor,
+                           CBalloonHelp::unCLOSE_ON_LBUTTON_UP | CBalloonHelp::unDISABLE_FADE, &host));
     own.UpdateWindow();
     own.SendMessage(WM_HIDETIPS);
 }

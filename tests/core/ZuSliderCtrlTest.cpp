@@ -72,6 +72,27 @@ TEST_F(SliderFixture, ElapsedBarAndTransparentPieces) {
     EXPECT_EQ(kBack, s.At(95, 14)) << "its magenta column is transparent";
 }
 
+// Transparency is read once per setting of a bitmap and kept across paints.
+TEST_F(SliderFixture, ABitmapSetAgainIsReadAgain) {
+    CBitmap block;
+    MakeSolidBitmap(block, 11, 8, RGB(180, 0, 0));
+    ZuSliderCtrl slider;
+    slider.m_crBackground = kBack;
+    slider.SetTextShowMode(0);
+    slider.SetBlockBitmap(&block);
+    for (int round = 0; round < 2; ++round) {
+        Surface s(226, 30);
+        slider.Paint(s.DC(), CRect(0, 0, 226, 30), 0, 1000, 500);
+        EXPECT_EQ(11 * 8 - 3, s.Count(RGB(180, 0, 0))) << "the thumb less the tick over it, paint " << round;
+    }
+    MakeSolidBitmap(block, 11, 8, RGB(255, 0, 255));
+    slider.SetBlockBitmap(&block);
+    Surface s(226, 30);
+    slider.Paint(s.DC(), CRect(0, 0, 226, 30), 0, 1000, 500);
+    EXPECT_EQ(0, s.Count(RGB(180, 0, 0)));
+    EXPECT_EQ(0, s.Count(RGB(255, 0, 255)));
+}
+
 TEST_F(SliderFixture, TimeTextIsCurrentOverTotal) {
     ZuSliderCtrl slider;
     slider.SetTimeRange(200.0);
