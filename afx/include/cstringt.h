@@ -366,7 +366,7 @@ public:
     // Direct buffer access: the buffer holds at least minLength characters plus a
     // terminator until ReleaseBuffer fixes the length (-1: up to the first zero).
     T* GetBuffer(int minLength = 0) {
-        MakeUnique(std::max(minLength, GetLength()));
+        MakeUnique((std::max)(minLength, GetLength()));
         return m_psz;
     }
     T* GetBufferSetLength(int length) {
