@@ -73,7 +73,7 @@ public:
             return;
         }
         if ((size_t)nNewSize > m_data.capacity() && m_nGrowBy > 0) {
-            m_data.reserve(std::max((size_t)nNewSize, m_data.size() + (size_t)m_nGrowBy));
+            m_data.reserve((std::max)((size_t)nNewSize, m_data.size() + (size_t)m_nGrowBy));
         }
         m_data.resize((size_t)nNewSize);
     }
@@ -153,7 +153,7 @@ private:
     void Grow(size_t extra) {
         size_t needed = m_data.size() + extra;
         if (needed > m_data.capacity() && m_nGrowBy > 0) {
-            m_data.reserve(std::max(needed, m_data.capacity() + (size_t)m_nGrowBy));
+            m_data.reserve((std::max)(needed, m_data.capacity() + (size_t)m_nGrowBy));
         }
     }
 

@@ -14,14 +14,31 @@
 #ifndef _WIN32_WINNT
 #define _WIN32_WINNT 0x0601
 #endif
-#ifndef NOMINMAX
-#define NOMINMAX
+// NOMINMAX stays the host's choice: MFC code uses min and max, which this compiler's
+// Windows headers define only for C. Unless the host defines NOMINMAX before its first
+// include, they are the functions below (the larger or smaller of two values of any
+// arithmetic types, in their common type). Read here, before any header: the C++
+// runtime's own headers define NOMINMAX for themselves.
+#if !defined(NOMINMAX)
+#define AFX_PROVIDE_MINMAX
 #endif
 
 #include <windows.h>
 #include <tchar.h>
 #include <stddef.h>
 #include <stdarg.h>
+
+#if defined(__cplusplus) && defined(AFX_PROVIDE_MINMAX) && !defined(min) && !defined(max)
+#include <type_traits>
+template <class A, class B>
+constexpr typename std::common_type<A, B>::type max(const A& a, const B& b) {
+    return a > b ? a : b;
+}
+template <class A, class B>
+constexpr typename std::common_type<A, B>::type min(const A& a, const B& b) {
+    return a < b ? a : b;
+}
+#endif
 
 // Classes and functions of the base layer's own DLL.
 #ifdef ORVALE_AFX_BUILD

@@ -10,6 +10,7 @@
 #include <type_traits>
 #include <string.h>
 #include <wchar.h>
+#include <oleauto.h>
 
 // Formatting and resource helpers implemented in the layer's DLL.
 AFX_CORE_API int AfxStringFormatCount(const wchar_t* fmt, va_list args);
@@ -34,6 +35,12 @@ AFX_CORE_API void* AfxStringAllocData(size_t bytes);
 AFX_CORE_API void AfxStringFreeData(void* data);
 AFX_CORE_API void* AfxStringEmptyChars();
 AFX_CORE_API std::string AfxConvertToNarrow(const wchar_t* s, int len);
+// String nID of one module only; FALSE, with the text emptied, when it has none.
+AFX_CORE_API BOOL AfxLoadStringFrom(HINSTANCE hInstance, UINT nID, std::wstring& text);
+// The system's message formatter (%1, %2!d! inserts) over a va_list.
+AFX_CORE_API BOOL AfxStringFormatMessage(const wchar_t* fmt, va_list* args, std::wstring& out);
+AFX_CORE_API BOOL AfxStringFormatMessage(const char* fmt, va_list* args, std::string& out);
+[[noreturn]] AFX_CORE_API void AFXAPI AfxThrowInvalidArgException();
 
 namespace afx_detail {
 inline size_t StrLen(const wchar_t* s) { return s ? wcslen(s) : 0; }
@@ -44,6 +51,7 @@ inline bool IsSpace(wchar_t c) { return iswspace(c) != 0; }
 inline bool IsSpace(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
 inline void Convert(std::wstring& out, const char* s, int len) { out = AfxConvertToWide(s, len); }
 inline void Convert(std::string& out, const wchar_t* s, int len) { out = AfxConvertToNarrow(s, len); }
+inline void Convert(std::wstring& out, const wchar_t* s, int len) { out.assign(s, (size_t)len); }
 }  // namespace afx_detail
 
 template <class T>
@@ -56,11 +64,18 @@ public:
     typedef typename std::conditional<sizeof(T) == 2, char, wchar_t>::type YCHAR;
 
     CStringT() : m_psz(EmptyChars()) {}
-    CStringT(const CStringT& s) : m_psz(s.m_psz) { AddRef(); }
+    CStringT(const CStringT& s) : m_psz(EmptyChars()) { *this = s; }
     CStringT(CStringT&& s) noexcept : m_psz(s.m_psz) { s.m_psz = EmptyChars(); }
-    CStringT(const T* s) : m_psz(EmptyChars()) { if (s) Assign(s, (int)afx_detail::StrLen(s)); }
+    // A MAKEINTRESOURCE(id) pointer loads string resource id.
+    CStringT(const T* s) : m_psz(EmptyChars()) {
+        if (s && IS_INTRESOURCE(s)) LoadString(LOWORD((ULONG_PTR)s));
+        else Assign(s, (int)afx_detail::StrLen(s));
+    }
     CStringT(const T* s, int len) : m_psz(EmptyChars()) { if (s && len > 0) Assign(s, len); }
-    CStringT(const YCHAR* s) : m_psz(EmptyChars()) { if (s) AssignOther(s, (int)afx_detail::StrLen(s)); }
+    CStringT(const YCHAR* s) : m_psz(EmptyChars()) {
+        if (s && IS_INTRESOURCE(s)) LoadString(LOWORD((ULONG_PTR)s));
+        else AssignOther(s, (int)afx_detail::StrLen(s));
+    }
     CStringT(const YCHAR* s, int len) : m_psz(EmptyChars()) { if (s && len > 0) AssignOther(s, len); }
     CStringT(const CStringT<YCHAR>& s) : m_psz(EmptyChars()) { AssignOther(s.GetString(), s.GetLength()); }
     CStringT(T ch, int repeat = 1) : m_psz(EmptyChars()) {
@@ -73,7 +88,12 @@ public:
     ~CStringT() { Release(); }
 
     CStringT& operator=(const CStringT& s) {
-        if (m_psz != s.m_psz) {
+        if (m_psz == s.m_psz) return *this;
+        if (s.IsLocked() || IsLocked()) {
+            // A locked buffer is never shared.
+            CStringT keep(s.m_psz, s.GetLength());
+            Assign(keep.m_psz, keep.GetLength());
+        } else {
             s.AddRef();
             Release();
             m_psz = s.m_psz;
@@ -100,7 +120,7 @@ public:
     // Length and access
     int GetLength() const { return Header()->length; }
     bool IsEmpty() const { return GetLength() == 0; }
-    void Empty() { Release(); }
+    void Empty() { if (IsLocked()) SetLengthUnchecked(0); else Release(); }
     const T* GetString() const { return m_psz; }
     operator const T*() const { return m_psz; }
     T GetAt(int i) const { return m_psz[i]; }
@@ -121,21 +141,28 @@ public:
         if (!s || len <= 0) return;
         int old = GetLength();
         Header_* d = Header();
-        if (d->refs == 1 && d->capacity >= old + len) {
+        if (Owned(d) && d->capacity >= old + len) {
             memmove(m_psz + old, s, len * sizeof(T));
         } else {
             // The source may lie in our own buffer: copy it before letting go.
             int capacity = old + len;
-            if (d->refs == 1 && capacity < old + old / 2) capacity = old + old / 2;
+            if (Owned(d) && capacity < old + old / 2) capacity = old + old / 2;
             T* fresh = Allocate(capacity);
             memcpy(fresh, m_psz, old * sizeof(T));
             memcpy(fresh + old, s, len * sizeof(T));
+            bool locked = IsLocked();
             Release();
             m_psz = fresh;
+            if (locked) Header()->refs = kLocked;
         }
         SetLengthUnchecked(old + len);
     }
     void Append(const T* s) { *this += s; }
+    void SetString(const T* s) { *this = s; }
+    void SetString(const T* s, int len) {
+        if (!s || len <= 0) { Empty(); return; }
+        Assign(s, len);
+    }
     void AppendChar(T ch) { Append(&ch, 1); }
 
     friend CStringT operator+(const CStringT& a, const CStringT& b) { CStringT r(a); r += b; return r; }
@@ -290,6 +317,30 @@ public:
 
     // Formatting through the C runtime's formatter
     void __cdecl Format(const T* fmt, ...) { va_list a; va_start(a, fmt); FormatV(fmt, a); va_end(a); }
+    // The format is string resource nFormatID.
+    void __cdecl Format(UINT nFormatID, ...) {
+        CStringT fmt;
+        fmt.LoadString(nFormatID);
+        va_list a;
+        va_start(a, nFormatID);
+        FormatV(fmt, a);
+        va_end(a);
+    }
+    // The system's message formatting: %1, %2!d! ... name the arguments.
+    void __cdecl FormatMessage(const T* fmt, ...) { va_list a; va_start(a, fmt); FormatMessageV(fmt, &a); va_end(a); }
+    void __cdecl FormatMessage(UINT nFormatID, ...) {
+        CStringT fmt;
+        fmt.LoadString(nFormatID);
+        va_list a;
+        va_start(a, nFormatID);
+        FormatMessageV(fmt, &a);
+        va_end(a);
+    }
+    void FormatMessageV(const T* fmt, va_list* pArgs) {
+        std::basic_string<T> out;
+        if (!fmt || !AfxStringFormatMessage(fmt, pArgs, out)) AfxThrowInvalidArgException();
+        Assign(out.data(), (int)out.size());
+    }
     void __cdecl AppendFormat(const T* fmt, ...) { va_list a; va_start(a, fmt); AppendFormatV(fmt, a); va_end(a); }
     void FormatV(const T* fmt, va_list args) {
         // The arguments may point into this string: format into a new one.
@@ -315,7 +366,7 @@ public:
     // Direct buffer access: the buffer holds at least minLength characters plus a
     // terminator until ReleaseBuffer fixes the length (-1: up to the first zero).
     T* GetBuffer(int minLength = 0) {
-        MakeUnique(std::max(minLength, GetLength()));
+        MakeUnique((std::max)(minLength, GetLength()));
         return m_psz;
     }
     T* GetBufferSetLength(int length) {
@@ -324,15 +375,42 @@ public:
         SetLengthUnchecked(length);
         return m_psz;
     }
+    // A length past the buffer is an error (CInvalidArgException), as in MFC.
     void ReleaseBuffer(int newLength = -1) {
-        if (Header()->refs < 0) return;  // the shared empty string
         int capacity = Header()->capacity;
         if (newLength < 0) {
             newLength = 0;
             while (newLength < capacity && m_psz[newLength]) ++newLength;
         }
-        if (newLength > capacity) newLength = capacity;
+        ReleaseBufferSetLength(newLength);
+    }
+    void ReleaseBufferSetLength(int newLength) {
+        if (newLength < 0 || newLength > Header()->capacity) AfxThrowInvalidArgException();
+        if (Header()->refs == -1) return;  // the shared empty string
         SetLengthUnchecked(newLength);
+    }
+    // Shortens the string to newLength characters; a longer length is an error.
+    void Truncate(int newLength) {
+        if (newLength < 0 || newLength > GetLength()) AfxThrowInvalidArgException();
+        if (newLength == GetLength()) return;
+        MakeUnique(GetLength());
+        SetLengthUnchecked(newLength);
+    }
+    // Until UnlockBuffer the buffer belongs to this string alone: copies get their own.
+    T* LockBuffer() {
+        MakeUnique(GetLength());
+        if (Header()->refs == 1) Header()->refs = kLocked;
+        return m_psz;
+    }
+    void UnlockBuffer() {
+        if (IsLocked()) Header()->refs = 1;
+    }
+    BSTR AllocSysString() const {
+        std::wstring w;
+        afx_detail::Convert(w, m_psz, GetLength());
+        BSTR b = ::SysAllocStringLen(w.data(), (UINT)w.size());
+        if (!b) AfxThrowInvalidArgException();
+        return b;
     }
     void Preallocate(int length) { if (length > GetLength()) MakeUnique(length); }
     void FreeExtra() { if (Header()->refs == 1 && Header()->capacity > GetLength()) { CStringT copy(m_psz, GetLength()); *this = static_cast<CStringT&&>(copy); } }
@@ -344,17 +422,27 @@ public:
         *this = CStringT(CStringT<wchar_t>(w));
         return ok;
     }
+    // Loads string resource nID of hInstance alone.
+    BOOL LoadString(HINSTANCE hInstance, UINT nID) {
+        std::wstring w;
+        BOOL ok = AfxLoadStringFrom(hInstance, nID, w);
+        *this = CStringT(CStringT<wchar_t>(w));
+        return ok;
+    }
 
 private:
     // The characters follow a header with the reference count, length and room.
     // Copies share one buffer; a change makes the changed string's buffer its own.
     struct Header_ {
-        volatile LONG refs;  // -1 for the shared empty string, which is never freed
+        volatile LONG refs;  // -1 for the shared empty string, which is never freed; kLocked
         int length;
         int capacity;
     };
     typedef std::basic_string_view<T> View_;
 
+    static const LONG kLocked = -2;  // one owner, sharing refused (LockBuffer)
+    static bool Owned(const Header_* h) { return h->refs == 1 || h->refs == kLocked; }
+    bool IsLocked() const { return Header()->refs == kLocked; }
     static T* EmptyChars() { return static_cast<T*>(AfxStringEmptyChars()); }
     static T* Allocate(int capacity) {
         Header_* h = static_cast<Header_*>(AfxStringAllocData(sizeof(Header_) + (size_t)(capacity + 1) * sizeof(T)));
@@ -369,21 +457,23 @@ private:
     void AddRef() const { if (Header()->refs >= 0) InterlockedIncrement(&Header()->refs); }
     void Release() {
         Header_* h = Header();
-        if (h->refs >= 0 && InterlockedDecrement(&h->refs) == 0) AfxStringFreeData(h);
+        if (h->refs == kLocked || (h->refs >= 0 && InterlockedDecrement(&h->refs) == 0)) AfxStringFreeData(h);
         m_psz = EmptyChars();
     }
     // Makes the buffer this string's own with room for capacity characters,
     // keeping the text.
     void MakeUnique(int capacity) {
         Header_* h = Header();
-        if (h->refs == 1 && h->capacity >= capacity) return;
+        if (Owned(h) && h->capacity >= capacity) return;
         int length = h->length;
+        bool locked = h->refs == kLocked;
         if (capacity < length) capacity = length;
         T* fresh = Allocate(capacity);
         memcpy(fresh, m_psz, (size_t)(length + 1) * sizeof(T));
         Release();
         m_psz = fresh;
         Header()->length = length;
+        if (locked) Header()->refs = kLocked;
     }
     void SetLengthUnchecked(int length) {
         Header()->length = length;
@@ -392,13 +482,15 @@ private:
     void Assign(const T* s, int len) {
         if (len <= 0) { Empty(); return; }
         Header_* h = Header();
-        if (h->refs == 1 && h->capacity >= len) {
+        if (Owned(h) && h->capacity >= len) {
             memmove(m_psz, s, (size_t)len * sizeof(T));
         } else {
             T* fresh = Allocate(len);
             memcpy(fresh, s, (size_t)len * sizeof(T));
+            bool locked = IsLocked();
             Release();
             m_psz = fresh;
+            if (locked) Header()->refs = kLocked;
         }
         SetLengthUnchecked(len);
     }

@@ -162,3 +162,87 @@ TEST(CString, OperandsInsideTheStringItself) {
     EXPECT_EQ(1000, grow.GetLength());
     EXPECT_EQ(L'\0', grow.GetString()[1000]);
 }
+
+TEST(CString, LockedBufferIsNeverShared) {
+    CString s(L"abc");
+    wchar_t* p = s.LockBuffer();
+    CString copy = s;
+    p[0] = L'X';
+    EXPECT_EQ(CString(L"Xbc"), s);
+    EXPECT_EQ(CString(L"abc"), copy);
+    CString other;
+    other = s;
+    p[1] = L'Y';
+    EXPECT_EQ(CString(L"Xbc"), other);
+    s.UnlockBuffer();
+    CString shared = s;
+    EXPECT_EQ(s.GetString(), shared.GetString());
+}
+
+TEST(CString, BufferLengthsPastTheBufferAreErrors) {
+    CString s(L"hello");
+    s.GetBuffer(10);
+    s.ReleaseBufferSetLength(3);
+    EXPECT_EQ(CString(L"hel"), s);
+    s.GetBuffer(4);
+    auto throwsInvalidArg = [](auto&& f) {
+        try {
+            f();
+        } catch (CInvalidArgException* e) {
+            e->Delete();
+            return true;
+        }
+        return false;
+    };
+    EXPECT_TRUE(throwsInvalidArg([&] { s.ReleaseBuffer(100000); }));
+    EXPECT_EQ(CString(L"hel"), s);
+    s.Truncate(1);
+    EXPECT_EQ(CString(L"h"), s);
+    EXPECT_TRUE(throwsInvalidArg([&] { s.Truncate(5); }));
+    EXPECT_TRUE(throwsInvalidArg([&] { s.Truncate(-1); }));
+}
+
+TEST(CString, SetStringTakesALengthAndSysStringsCopyTheText) {
+    CString s;
+    s.SetString(L"abcdef", 3);
+    EXPECT_EQ(CString(L"abc"), s);
+    s.SetString(L"xy");
+    EXPECT_EQ(CString(L"xy"), s);
+    s.SetString(NULL, 4);
+    EXPECT_TRUE(s.IsEmpty());
+    CString text(L"with\0zero", 9);
+    BSTR b = text.AllocSysString();
+    EXPECT_EQ(9u, SysStringLen(b));
+    EXPECT_EQ(0, memcmp(b, L"with\0zero", 9 * sizeof(wchar_t)));
+    SysFreeString(b);
+    BSTR n = CStringA("narrow").AllocSysString();
+    EXPECT_STREQ(L"narrow", n);
+    SysFreeString(n);
+}
+
+TEST(CString, StringResourcesByIdentifier) {
+    CString fromId(MAKEINTRESOURCE(100));
+    EXPECT_EQ(CString(L"host string 100"), fromId);
+    CStringA narrow(MAKEINTRESOURCEA(101));
+    EXPECT_EQ(CStringA("host string 101"), narrow);
+    CString missing(MAKEINTRESOURCE(0x7FF0));
+    EXPECT_TRUE(missing.IsEmpty());
+    CString s;
+    EXPECT_TRUE(s.LoadString(GetModuleHandleW(NULL), 101));
+    EXPECT_EQ(CString(L"host string 101"), s);
+    EXPECT_FALSE(s.LoadString(GetModuleHandleW(L"kernel32.dll"), 101));
+    EXPECT_TRUE(s.IsEmpty());
+    s.Format(100u);
+    EXPECT_EQ(CString(L"host string 100"), s);
+}
+
+TEST(CString, FormatMessageInsertsByNumber) {
+    CString s;
+    s.FormatMessage(L"%2 then %1!d!", 7, L"second");
+    EXPECT_EQ(CString(L"second then 7"), s);
+    CStringA a;
+    a.FormatMessage("%1-%1", "x");
+    EXPECT_EQ(CStringA("x-x"), a);
+    s.FormatMessage(L"");
+    EXPECT_TRUE(s.IsEmpty());
+}
