@@ -92,11 +92,23 @@ bool IsIconImage(const uint8_t* d, size_t bytes) {
     return 40 + palette + pixels + mask <= bytes;
 }
 
-// The players index the parameters of these records by the counts inside them, not
-// by the record's size: the counts must fit the record (parameters in bytes).
-bool WmfCountsFit(uint16_t function, const uint8_t* p, uint64_t bytes) {
+// The players index the parameters of these records by the counts and object
+// indexes inside them, not by the record's size: they must fit the record
+// (parameters in bytes) and the object table.
+bool WmfCountsFit(uint16_t function, const uint8_t* p, uint64_t bytes, uint16_t objects) {
     auto word = [&](uint64_t i) -> uint64_t { return i * 2 + 2 <= bytes ? Le16(p + i * 2) : UINT64_MAX / 4; };
     switch (function) {
+    case 0x012D:  // SELECTOBJECT
+    case 0x01F0:  // DELETEOBJECT
+    case 0x0234:  // SELECTPALETTE
+    case 0x012C:  // SELECTCLIPREGION
+    case 0x012A:  // INVERTREGION
+    case 0x012B:  // PAINTREGION
+        return word(0) < objects;  // an index into the object table
+    case 0x0228:  // FILLREGION: region, brush
+        return word(0) < objects && word(1) < objects;
+    case 0x0429:  // FRAMEREGION: region, brush, sizes
+        return word(0) < objects && word(1) < objects;
     case 0x0521:  // TEXTOUT: count, the text padded to words, y, x
         return 2 + ((word(0) + 1) & ~1ull) + 4 <= bytes;
     case 0x0A32: {  // EXTTEXTOUT: y, x, count, options, [rectangle], text, [spacing]
@@ -117,6 +129,86 @@ bool WmfCountsFit(uint16_t function, const uint8_t* p, uint64_t bytes) {
     case 0x00F7:  // CREATEPALETTE: version, count, entries
     case 0x0037:  // SETPALENTRIES: start, count, entries
         return 4 + word(1) * 4 <= bytes;
+    default:
+        return true;
+    }
+}
+
+// A span of a record (offset and length from its start) lies inside the record.
+bool SpanFits(uint64_t offset, uint64_t length, uint64_t recordBytes) {
+    return offset <= recordBytes && length <= recordBytes - offset;
+}
+
+// One EMRTEXT at the offset: its string and its spacing array inside the record.
+bool EmfTextFits(const uint8_t* r, uint32_t bytes, uint32_t at, uint64_t charBytes) {
+    if (!SpanFits(at, 40, bytes)) return false;
+    const uint64_t chars = Le32(r + at + 8), offString = Le32(r + at + 12), options = Le32(r + at + 16);
+    const uint64_t offDx = Le32(r + at + 36);
+    if (chars == 0) return true;
+    const uint64_t dxBytes = chars * (options & 0x2000 ? 8 : 4);  // ETO_PDY: pairs
+    return SpanFits(offString, chars * charBytes, bytes) && (offDx == 0 || SpanFits(offDx, dxBytes, bytes));
+}
+
+// A bitmap inside a record: header and bits inside it, and the bits as many as the
+// header says.
+bool EmfBitmapFits(const uint8_t* r, uint32_t bytes, uint32_t fields) {
+    if (!SpanFits(fields, 16, bytes)) return false;
+    const uint64_t offBmi = Le32(r + fields), cbBmi = Le32(r + fields + 4);
+    const uint64_t offBits = Le32(r + fields + 8), cbBits = Le32(r + fields + 12);
+    if (cbBmi == 0) return true;  // no bitmap (a plain pattern blit)
+    if (cbBmi < 40 || !SpanFits(offBmi, cbBmi, bytes) || !SpanFits(offBits, cbBits, bytes)) return false;
+    uint64_t palette, pixels;
+    const uint8_t* header = r + offBmi;
+    if (!DibLayout(header, Le32(header), (int32_t)Le32(header + 8), palette, pixels)) return false;
+    return Le32(header) <= cbBmi && pixels <= cbBits;
+}
+
+// An object index of a record: inside the handle table (whose entry 0 is the
+// metafile itself), or, where a record may select them, a stock object.
+bool EmfObjectFits(uint64_t index, uint32_t handles, bool stockAllowed) {
+    if (stockAllowed && (index & 0x80000000u)) return (index & 0x7FFFFFFFu) <= 0x20;
+    return index >= 1 && index < handles;
+}
+
+// The players index the parameters of these records by the counts, offsets and
+// object indexes inside them, not by the record's size.
+bool EmfRecordFits(uint32_t type, const uint8_t* r, uint32_t bytes, uint32_t handles) {
+    auto field = [&](uint32_t at) -> uint64_t { return at + 4 <= bytes ? Le32(r + at) : UINT32_MAX; };
+    switch (type) {
+    case 37: case 48:  // SELECTOBJECT, SELECTPALETTE
+        return EmfObjectFits(field(8), handles, true);
+    case 38: case 39: case 40: case 49: case 50: case 51: case 82: case 95: case 99: case 100:
+        // pens, brushes, fonts, palettes and colour spaces made, changed or deleted
+        return EmfObjectFits(field(8), handles, false);
+    case 71: case 72:  // FILLRGN, FRAMERGN: region data and a brush
+        return EmfObjectFits(field(28), handles, true) && SpanFits(32, field(24), bytes);
+    case 73: case 74:  // INVERTRGN, PAINTRGN
+        return SpanFits(28, field(24), bytes);
+    case 75:  // EXTSELECTCLIPRGN
+        return SpanFits(16, field(8), bytes);
+    case 2: case 3: case 4: case 5: case 6:  // poly-lines, polygons and Béziers
+        return 28 + field(24) * 8 <= bytes;
+    case 85: case 86: case 87: case 88: case 89:  // their 16-bit forms
+        return 28 + field(24) * 4 <= bytes;
+    case 7: case 8:  // poly-poly-lines and poly-polygons
+        return 32 + field(24) * 4 + field(28) * 8 <= bytes;
+    case 90: case 91:
+        return 32 + field(24) * 4 + field(28) * 4 <= bytes;
+    case 56: return 28 + field(24) * 9 <= bytes;  // POLYDRAW
+    case 92: return 28 + field(24) * 5 <= bytes;  // POLYDRAW16
+    case 83: return EmfTextFits(r, bytes, 36, 1);  // EXTTEXTOUTA
+    case 84: return EmfTextFits(r, bytes, 36, 2);  // EXTTEXTOUTW
+    case 76: case 77: return EmfBitmapFits(r, bytes, 84);  // BITBLT, STRETCHBLT
+    case 80: case 81: return EmfBitmapFits(r, bytes, 48);  // SETDIBITSTODEVICE, STRETCHDIBITS
+    case 93: case 94:  // CREATEMONOBRUSH, CREATEDIBPATTERNBRUSHPT
+        return EmfObjectFits(field(8), handles, false) && EmfBitmapFits(r, bytes, 16);
+    case 96: case 97: {  // POLYTEXTOUTA/W: several texts
+        const uint64_t texts = field(36);
+        if (!SpanFits(40, texts * 40, bytes)) return false;
+        for (uint64_t i = 0; i < texts; ++i)
+            if (!EmfTextFits(r, bytes, (uint32_t)(40 + i * 40), type == 96 ? 1 : 2)) return false;
+        return true;
+    }
     default:
         return true;
     }
@@ -296,7 +388,7 @@ bool PictureCheck::IsPlaceableWmf(const uint8_t* data, size_t size) {
         const uint16_t function = Le16(data + at + 4);
         if (words < 3 || words * 2 > end - at) return false;
         if (function == 0) return true;  // the end record
-        if (!WmfCountsFit(function, data + at + 6, words * 2 - 6)) return false;
+        if (!WmfCountsFit(function, data + at + 6, words * 2 - 6, Le16(h + 10))) return false;
         at += (size_t)words * 2;
     }
     return false;  // no end record
@@ -318,6 +410,7 @@ bool PictureCheck::IsEmf(const uint8_t* data, size_t size) {
         if (bytes < 8 || bytes % 4 || bytes > totalBytes - at) return false;
         if (type == 14) return true;  // EMR_EOF
         if (type == 1 || type == 0 || type > 122) return false;
+        if (!EmfRecordFits(type, data + at, bytes, Le16(data + 56))) return false;
         at += bytes;
     }
     return false;  // no end record

@@ -25,8 +25,11 @@ public:
     // Icons and cursors: directory entries and each entry's image inside the file.
     static bool IsIcon(const uint8_t* data, size_t size);
     // Placeable metafile: its header, the metafile header and every record inside,
-    // with the counts of text, polygon and palette records inside their record.
+    // with the counts of text, polygon and palette records inside their record and
+    // object indexes inside the object table.
     static bool IsPlaceableWmf(const uint8_t* data, size_t size);
-    // Enhanced metafile: its header record and every record inside.
+    // Enhanced metafile: its header record and every record inside, with the counts
+    // and offsets of polygon, text and bitmap records inside their record and object
+    // indexes inside the handle table.
     static bool IsEmf(const uint8_t* data, size_t size);
 };

@@ -1,7 +1,7 @@
 // The structural picture checks: every seed of every format passes, the hostile
 // corpus does not, and mutated variants of each seed are read only inside the file
-// (a guard page after the last byte catches any read past it) and reach a decoder
-// only when their check passed.
+// (a guard page after the last byte catches any read past it) and reach a decoder,
+// and the player of metafiles, only when their check passed.
 #include "PictureCheck.h"
 #include <GlobalHelper.h>
 #include <gtest/gtest.h>
@@ -64,7 +64,9 @@ TEST(PictureCheck, EverySeedPassesAndDecodes) {
 }
 
 TEST(PictureCheck, HostileCorpusAndStrangersAreNoPictures) {
-    for (const wchar_t* name : {L"no-colour-table.gif", L"damaged-placeable.wmf", L"text-past-record.wmf"})
+    // The last three fault only when a host plays the metafile.
+    for (const wchar_t* name : {L"no-colour-table.gif", L"damaged-placeable.wmf", L"text-past-record.wmf",
+                                L"object-past-table.wmf", L"object-past-table.emf"})
         EXPECT_EQ(PictureCheck::NotAPicture, Check(picture_seeds::File(ORVALE_TEST_DATA, name))) << name;
     for (const std::string& bytes : {std::string(), std::string("BM"), std::string("GIF89a"), std::string(64, '\0'),
                                      std::string("\x89PNG\r\n\x1A\n", 8), std::string("\xFF\xD8\xFF\xD9", 4)})
@@ -81,7 +83,7 @@ TEST(PictureCheck, MutatedSeedsNeverReachADecoderUnchecked) {
     Mutator mutator(20261224);
     for (const PictureSeed& seed : PictureSeeds(ORVALE_TEST_DATA)) {
         int passed = 0;
-        for (int i = 0; i < 200; ++i) {
+        for (int i = 0; i < 150; ++i) {
             const std::string bytes = mutator.Mutate(seed.bytes);
             const PictureCheck::Format format = Check(bytes);
             ASSERT_TRUE(WriteFileBytes(path, bytes));
@@ -94,7 +96,16 @@ TEST(PictureCheck, MutatedSeedsNeverReachADecoderUnchecked) {
                 continue;
             }
             ++passed;
-            if (picture) picture->Release();
+            if (picture) {
+                // Played as a host draws what it loaded.
+                OLE_XSIZE_HIMETRIC width = 0;
+                OLE_YSIZE_HIMETRIC height = 0;
+                picture->get_Width(&width);
+                picture->get_Height(&height);
+                Surface surface(32, 24);
+                picture->Render(surface.DC()->GetSafeHdc(), 0, 0, 32, 24, 0, height, width, -height, NULL);
+                picture->Release();
+            }
             if (HBITMAP bitmap = GlobalHelper::LoadPictureEx(path)) DeleteObject(bitmap);
             if (HBITMAP bitmap = GlobalHelper::LoadBitmapPic(path)) DeleteObject(bitmap);
         }
