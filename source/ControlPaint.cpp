@@ -2,7 +2,6 @@
 #include "ControlPaint.h"
 #include "GlobalHelper.h"
 #include <afxgdiscope_.h>
-#include <vector>
 
 BitmapMask::~BitmapMask() {
     if (oldMask) ::SelectObject(maskDC.m_hDC, oldMask);
@@ -93,7 +92,7 @@ void PaintSliderBackground(CDC* pDC, CBitmap* bitmap, COLORREF colour, int width
     else pDC->FillSolidRect(0, 0, width, height, colour);
 }
 
-BOOL BitmapHasColour(CDC* pDC, CBitmap& bitmap, int width, int height, COLORREF colour) {
+HBITMAP CreateDibSurface(CDC* pDC, int width, int height, DWORD** bits) {
     BITMAPINFO info = {};
     info.bmiHeader.biSize = sizeof(info.bmiHeader);
     info.bmiHeader.biWidth = width;
@@ -101,12 +100,15 @@ BOOL BitmapHasColour(CDC* pDC, CBitmap& bitmap, int width, int height, COLORREF 
     info.bmiHeader.biPlanes = 1;
     info.bmiHeader.biBitCount = 32;
     info.bmiHeader.biCompression = BI_RGB;
-    std::vector<DWORD> pixels((size_t)width * height);
-    int lines = ::GetDIBits(pDC->m_hDC, (HBITMAP)bitmap.GetSafeHandle(), 0, height, pixels.data(), &info,
-                            DIB_RGB_COLORS);
-    if (lines != height) return TRUE;  // unknown: assume it has
+    void* pixels = NULL;
+    HBITMAP dib = ::CreateDIBSection(pDC->m_hDC, &info, DIB_RGB_COLORS, &pixels, NULL, 0);
+    *bits = dib ? static_cast<DWORD*>(pixels) : NULL;
+    return dib;
+}
+
+BOOL PixelsHaveColour(const DWORD* bits, int count, COLORREF colour) {
     DWORD wanted = (GetRValue(colour) << 16) | (GetGValue(colour) << 8) | GetBValue(colour);
-    for (DWORD pixel : pixels)
-        if ((pixel & 0xFFFFFF) == wanted) return TRUE;
+    for (int i = 0; i < count; ++i)
+        if ((bits[i] & 0xFFFFFF) == wanted) return TRUE;
     return FALSE;
 }

@@ -70,9 +70,11 @@ private:
 // there is no bitmap.
 void PaintSliderBackground(CDC* pDC, CBitmap* bitmap, COLORREF colour, int width, int height);
 
-// TRUE when any pixel of the bitmap (width x height, not selected anywhere) has the
-// colour; the DC only serves the conversion.
-BOOL BitmapHasColour(CDC* pDC, CBitmap& bitmap, int width, int height, COLORREF colour);
+// A 32-bit top-down DIB section of width x height; *bits points at its pixels (0x00RRGGBB
+// each), read in place after GdiFlush. Null on failure. The caller owns it.
+HBITMAP CreateDibSurface(CDC* pDC, int width, int height, DWORD** bits);
+// TRUE when any of the count pixels has the colour.
+BOOL PixelsHaveColour(const DWORD* bits, int count, COLORREF colour);
 
 // A setter's store, and a repaint with erasing once the control has a window.
 template <class T, class V>

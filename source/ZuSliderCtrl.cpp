@@ -152,7 +152,8 @@ void ZuSliderCtrl::Paint(CDC* pDC, const CRect& client, int min, int max, int po
     // mask-coloured pixels keep what the window showed.
     CDC memDC;
     CBitmap image;
-    if (!memDC.CreateCompatibleDC(pDC) || !image.CreateCompatibleBitmap(pDC, width, height)) return;
+    DWORD* pixels = NULL;
+    if (!memDC.CreateCompatibleDC(pDC) || !image.Attach(CreateDibSurface(pDC, width, height, &pixels))) return;
     {
         CSelectGuard imageGuard(&memDC, &image);
         CPen dark(PS_SOLID, 1, m_crDark);
@@ -166,7 +167,8 @@ void ZuSliderCtrl::Paint(CDC* pDC, const CRect& client, int min, int max, int po
     }
     // Without a mask-coloured pixel a plain copy gives the same result, and spares
     // reading the window's pixels back.
-    BOOL hasMask = BitmapHasColour(&memDC, image, width, height, m_crMask);
+    ::GdiFlush();
+    BOOL hasMask = PixelsHaveColour(pixels, width * height, m_crMask);
     CSelectGuard imageGuard(&memDC, &image);
     if (hasMask)
         ::TransparentBlt(pDC->m_hDC, client.left, client.top, width, height, memDC.m_hDC, 0, 0, width, height,

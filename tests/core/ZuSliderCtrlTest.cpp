@@ -72,6 +72,17 @@ TEST_F(SliderFixture, ElapsedBarAndTransparentPieces) {
     EXPECT_EQ(kBack, s.At(95, 14)) << "its magenta column is transparent";
 }
 
+TEST_F(SliderFixture, MaskColouredPixelsKeepWhatTheTargetShowed) {
+    ZuSliderCtrl slider;
+    slider.SetTextShowMode(0);
+    slider.m_crBackground = RGB(255, 0, 255);
+    Surface s(226, 30);  // the marker colour stands for the window's pixels
+    slider.Paint(s.DC(), CRect(0, 0, 226, 30), 0, 1000, 500);
+    EXPECT_EQ(Surface(1, 1).At(0, 0), s.At(50, 5));
+    EXPECT_EQ(kDark, s.At(38, 15)) << "what is drawn still shows";
+    EXPECT_EQ(0, s.Count(RGB(255, 0, 255)));
+}
+
 // Transparency is read once per setting of a bitmap and kept across paints.
 TEST_F(SliderFixture, ABitmapSetAgainIsReadAgain) {
     CBitmap block;
