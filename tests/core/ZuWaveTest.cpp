@@ -5,6 +5,7 @@
 #include "TestSupport.h"
 #include "TimerSeam.h"
 #include "WavFile.h"
+#include <cmath>
 
 namespace {
 
@@ -18,7 +19,8 @@ bool PlaysToTheEnd(ZuWave& wave) {
 std::string Sound(WORD tag, WORD channels, DWORD rate, WORD bits, double seconds, const std::string& tail = "") {
     std::string format = WavFormat(tag, channels, rate, bits) + tail;
     DWORD frame = channels * bits / 8;
-    return WavFile(format, WavData((size_t)(rate * seconds) * frame));
+    // Rounded: 8000 * 0.3 is a hair below 2400 in the 32-bit build's extended precision.
+    return WavFile(format, WavData((size_t)std::lround(rate * seconds) * frame));
 }
 
 }  // namespace
