@@ -93,6 +93,7 @@ BOOL DemoApp::InitInstance() {
     m_pMainWnd = m_dialog.get();
     m_controls.CreatePage(m_dialog.get());
     if (screenshots) {
+        m_controls.PutAway();
         CString folder = args.Mid(12);
         folder.Trim();
         folder.Trim(L'"');
@@ -168,8 +169,14 @@ int DemoApp::WriteScreenshots(const CString& folder) {
         }
         m_dialog->SelectLanguage(0);
         failures += WriteDialogShots(folder);
+    }
+    // The pages of their own after every capture of the main window, which they
+    // would otherwise cover.
+    for (int s = 0; s < skins; ++s) {
+        m_dialog->SelectSkin(s);
+        Settle();
         CString listPath;
-        listPath.Format(L"%s\\list-%s.png", folder.GetString(), m_dialog->CurrentNames().GetString());
+        listPath.Format(L"%s\\list-%s.png", folder.GetString(), g_skinMgr.GetCurrentSkin().GetString());
         Report(failures,
                DemoListPage::Instance().CreatePage(m_dialog.get()) &&
                    SaveWindowPng(DemoListPage::Instance().GetSafeHwnd(), listPath),
@@ -177,6 +184,7 @@ int DemoApp::WriteScreenshots(const CString& folder) {
         CString controls = m_controls.WriteScreenshot(folder);
         Report(failures, !controls.IsEmpty(), controls.IsEmpty() ? folder + L"\\controls" : controls);
     }
+    if (DemoListPage::Instance().GetSafeHwnd()) DemoListPage::Instance().ShowWindow(SW_HIDE);
     // The first skin once more, with the View menu and its run-time popups open.
     m_dialog->SelectSkin(0);
     m_dialog->SelectLanguage(0);

@@ -279,10 +279,13 @@ CString DemoControlsPage::WriteScreenshot(const CString& folder) {
     CString path;
     path.Format(L"%s\\controls-%s.png", folder.GetString(), g_skinMgr.GetCurrentSkin().GetString());
     BOOL saved = SaveScreenPng(area, path);
-    // Out of the way of the main window's own screen captures.
-    m_balloon.DestroyWindow();
-    ShowWindow(SW_HIDE);
+    PutAway();
     return saved ? path : CString();
+}
+
+void DemoControlsPage::PutAway() {
+    if (m_balloon.GetSafeHwnd()) m_balloon.DestroyWindow();
+    ShowWindow(SW_HIDE);
 }
 
 HBRUSH DemoControlsPage::OnCtlColor(CDC* pDC, CWnd* pWnd, UINT nCtlColor) {

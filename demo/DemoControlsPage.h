@@ -16,6 +16,9 @@ public:
     // "<folder>\controls-<skin>.png" and hides both again; the path written, or ""
     // on failure.
     CString WriteScreenshot(const CString& folder);
+    // Hides the page and its balloon, out of the way of the main window's own
+    // screen captures.
+    void PutAway();
 
 protected:
     BOOL OnInitDialog() override;
