@@ -1,5 +1,6 @@
 // ZuSimpleDialog: the skinned popup with one close button and shaped corners.
 #include "ZuSimpleDialog.h"
+#include "ContentPath.h"
 #include "GlobalHelper.h"
 #include "ZuSkinMgr.h"
 
@@ -56,9 +57,10 @@ int ZuSimpleDialog::LoadSkin(const wchar_t* skinFolder) {
     } corners[] = {{L"RegionLT", &m_hRgnLT}, {L"RegionRT", &m_hRgnRT}, {L"RegionLB", &m_hRgnLB},
                    {L"RegionRB", &m_hRgnRB}};
     for (auto& corner : corners) {
-        CString name = GetSkinInfo().GetString(corner.key, L"", section);
-        if (name.IsEmpty()) continue;
-        *corner.region = GlobalHelper::CreateRGNFromFile(CString(skinFolder) + L"\\" + name, RGB(0, 0, 0), 0, 0, -1, -1);
+        CString name = GetSkinInfo().GetString(corner.key, L"", section), path;
+        // A name that leads out of the skin folder shapes nothing.
+        if (name.IsEmpty() || !ContentPath::Join(skinFolder, name, path)) continue;
+        *corner.region = GlobalHelper::CreateRGNFromFile(path, RGB(0, 0, 0), 0, 0, -1, -1);
     }
     SetRegion();
     return result;

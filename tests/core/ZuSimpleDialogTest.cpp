@@ -110,6 +110,18 @@ TEST_F(FrameFixture, CornerBitmapsCutTheCornersAndFollowResizes) {
     dlg.DestroyWindow();
 }
 
+TEST_F(FrameFixture, CornerNamesThatLeaveTheSkinFolderShapeNothing) {
+    // A corner bitmap beside the skin library, reachable only by leaving the folder.
+    ASSERT_TRUE(WriteFileBytes(m_dir.File(L"outside.bmp"), TopLeftCorner()));
+    UseSkin("RegionLT=..\\..\\outside.bmp\nRegionRB=rb.bmp\n");
+    DialogTemplate t = PopupTemplate();
+    ZuSimpleDialog dlg;
+    ASSERT_TRUE(dlg.CreateIndirect(t.Get(), NULL));
+    EXPECT_FALSE(dlg.m_hRgnLT);
+    EXPECT_TRUE(dlg.m_hRgnRB);
+    dlg.DestroyWindow();
+}
+
 TEST_F(FrameFixture, ChildDialogFitsIntoAGroupBoxAndTalksByPostedMessages) {
     UseSkin("");
     DialogTemplate t(L"Parent", WS_POPUP | WS_VISIBLE, 0, 300, 200);
