@@ -116,6 +116,10 @@ public:
 
 protected:
     void PreSubclassWindow() override;
+    // The tooltip, first as a message-only window; on the desktop from the first
+    // relayed mouse message on.
+    BOOL CreateToolTip();
+    void PlaceToolTipOnDesktop();
     // Hands a mouse message to the tooltip (the tool is not subclassed).
     void RelayEvent(UINT message, WPARAM wParam, LPARAM lParam);
     // Re-applies the tool's text so that the tooltip measures it again.

@@ -2,6 +2,7 @@
 #include "ZuButton.h"
 #include "GlobalHelper.h"
 #include "ZuSkinMgr.h"
+#include "WindowPlacement.h"
 #include <afxgdiscope_.h>
 
 IMPLEMENT_DYNAMIC(ZuButton, CButton)
@@ -80,11 +81,32 @@ void ZuButton::PreSubclassWindow() {
     ::GetWindowTextW(m_hWnd, caption.GetBuffer(length + 1), length + 1);
     caption.ReleaseBuffer();
     m_strText = caption;
-    if (m_toolTip.Create(this, 0)) {
+    if (CreateToolTip()) {
         m_toolTip.AddTool(this, m_strText, NULL, 0);
         m_toolTip.SendMessage(TTM_SETMAXTIPWIDTH, 0, 256);
         m_toolTip.SendMessage(TTM_ACTIVATE, TRUE, 0);
     }
+}
+
+// A tooltip is a top-level window, and a top-level window costs a window of the
+// window system as well: most of a button's start-up. Until the tip is first asked to
+// show, it waits as a message-only window, which holds its tool and text all the same.
+BOOL ZuButton::CreateToolTip() {
+    INITCOMMONCONTROLSEX init = {sizeof(init), ICC_WIN95_CLASSES};
+    ::InitCommonControlsEx(&init);
+    BOOL created = m_toolTip.CWnd::CreateEx(0, TOOLTIPS_CLASSW, NULL, WS_POPUP, CW_USEDEFAULT, CW_USEDEFAULT,
+                                            CW_USEDEFAULT, CW_USEDEFAULT, HWND_MESSAGE, NULL);
+    if (created) m_toolTip.SetOwner(this);
+    return created;
+}
+
+// The tip becomes the top-level window that Create(this) would have made: owned by
+// the button's top-level window.
+void ZuButton::PlaceToolTipOnDesktop() {
+    HWND tip = m_toolTip.m_hWnd;
+    if (!tip || ::GetAncestor(tip, GA_PARENT) == ::GetDesktopWindow()) return;
+    ::SetParent(tip, NULL);
+    ::SetWindowLongPtrW(tip, GWLP_HWNDPARENT, (LONG_PTR)::GetAncestor(m_hWnd, GA_ROOT));
 }
 
 void ZuButton::FreeOwnBitmap() {
@@ -170,7 +192,7 @@ void ZuButton::Resize() {
     // Without SWP_NOZORDER every resize would move the button to the top of the
     // child order, which is the dialog's tab order.
     if (m_hWnd && ::IsWindow(m_hWnd))
-        SetWindowPos(NULL, 0, 0, m_nFrameWidth, m_nFrameHeight, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+        WindowPlacement::Move(this, 0, 0, m_nFrameWidth, m_nFrameHeight, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
 void ZuButton::SetTextColor(COLORREF normal, COLORREF pushed, COLORREF hover, COLORREF disabled) {
@@ -215,6 +237,7 @@ void ZuButton::OnSetTipText(LPCTSTR text) {
 
 void ZuButton::RelayEvent(UINT message, WPARAM wParam, LPARAM lParam) {
     if (!m_toolTip.m_hWnd) return;
+    PlaceToolTipOnDesktop();
     MSG msg = {};
     msg.hwnd = m_hWnd;
     msg.message = message;

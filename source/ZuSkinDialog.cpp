@@ -6,6 +6,7 @@
 #include "ZuMemDC.h"
 #include "ZuSkinMgr.h"
 #include "ContentPath.h"
+#include "WindowPlacement.h"
 #include <cstdarg>
 #include <vector>
 
@@ -26,13 +27,7 @@ void DefaultDrawSizingFrame(const CRect* newRect, const CRect* oldRect) {
 }
 
 // The window rectangle in the coordinates MoveWindow expects for it.
-CRect PlacementRect(CWnd* wnd) {
-    CRect rect;
-    wnd->GetWindowRect(&rect);
-    HWND parent = ::GetParent(wnd->GetSafeHwnd());
-    if (parent && (wnd->GetStyle() & WS_CHILD)) ::MapWindowPoints(NULL, parent, (LPPOINT)&rect, 2);
-    return rect;
-}
+CRect PlacementRect(CWnd* wnd) { return WindowPlacement::Of(wnd->GetSafeHwnd()); }
 
 // Intended: a static control is also known by its window class, so that the labels
 // of a dialog template drag the window although the host wraps none in a CStatic.
@@ -384,8 +379,8 @@ void ZuSkinDialog::ResizeControls() {
 
     CRect title(0, 0, 0, 0);
     if (m_pTitleBar && m_pTitleBar->CWnd::GetSafeHwnd() && m_bTitleBarVisible) {
-        m_pTitleBar->SetWindowPos(NULL, titleInset, titleInset, client.right - 2 * titleInset - client.left,
-                                  m_pTitleBar->GetHeight(), SWP_NOZORDER | SWP_NOACTIVATE);
+        WindowPlacement::Move(m_pTitleBar, titleInset, titleInset, client.right - 2 * titleInset - client.left,
+                              m_pTitleBar->GetHeight(), SWP_NOZORDER | SWP_NOACTIVATE);
         m_pTitleBar->GetWindowRect(&title);
         ScreenToClient(&title);
     }
@@ -397,7 +392,7 @@ void ZuSkinDialog::ResizeControls() {
             x = client.right - menuInset - size.cx - client.left;
         else if (m_nMenuBarAlign != 0)
             width = client.right - 2 * menuInset - client.left;
-        m_menuBar.SetWindowPos(NULL, x, title.bottom + menuTop, width, size.cy, SWP_NOZORDER | SWP_NOACTIVATE);
+        WindowPlacement::Move(&m_menuBar, x, title.bottom + menuTop, width, size.cy, SWP_NOZORDER | SWP_NOACTIVATE);
         m_menuBar.GetWindowRect(&menu);
         ScreenToClient(&menu);
     }

@@ -8,6 +8,7 @@
 #include "ZuSkinMgr.h"
 #include <afxgdiscope_.h>
 #include "ContentPath.h"
+#include "WindowPlacement.h"
 #include <cstring>
 
 namespace {
@@ -78,7 +79,7 @@ void ZuTitleBar::ResizeControls() {
     int topIndent = info.GetInt(L"SysMenuTopIndent", -1, m_strSection);
     int x = client.right - strip.cx - indent - client.left;
     int y = topIndent != -1 ? topIndent : (m_nHeight - strip.cy) / 2;
-    m_sysMenu.MoveWindow(x, y, strip.cx, strip.cy, TRUE);
+    WindowPlacement::Move(&m_sysMenu, x, y, strip.cx, strip.cy, SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
 int ZuTitleBar::LoadSkin(const wchar_t* skinFolder) {

@@ -424,6 +424,9 @@ TEST_F(ButtonFixture, TipWindowCallsSetAndClearTheHoverLook) {
     CString tip;
     button.m_toolTip.GetText(tip, &button, 0);
     EXPECT_STREQ(L"Tip text", tip) << "re-applying keeps the text";
+    // The tip can show: a top-level window owned by the button's top-level window.
+    EXPECT_EQ(::GetDesktopWindow(), ::GetAncestor(button.m_toolTip.m_hWnd, GA_PARENT));
+    EXPECT_EQ(::GetAncestor(button.m_hWnd, GA_ROOT), ::GetWindow(button.m_toolTip.m_hWnd, GW_OWNER));
     button.m_toolTip.ShowWindow(SW_SHOWNOACTIVATE);
     button.HideTipWindow();
     EXPECT_FALSE(button.m_bHover);
