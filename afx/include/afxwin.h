@@ -57,11 +57,34 @@ public:
     BOOL DoUpdate(CCmdTarget* pTarget, BOOL bDisableIfNoHndler);
 };
 
-// A thread with a message loop.
+typedef UINT (AFX_CDECL* AFX_THREADPROC)(LPVOID);
+
+// A thread: a worker running a function, or a user-interface thread with a message
+// loop and a message map for thread messages (ON_THREAD_MESSAGE). AfxGetThread on the
+// thread returns its object; with m_bAutoDelete the object deletes itself at the end.
 class AFX_CORE_API CWinThread : public CCmdTarget {
     DECLARE_DYNAMIC(CWinThread)
 public:
     CWinThread();
+    CWinThread(AFX_THREADPROC pfnThreadProc, LPVOID pParam);
+    ~CWinThread() override;
+
+    // Starts the thread (suspended with CREATE_SUSPENDED). FALSE when it could not start.
+    BOOL CreateThread(DWORD dwCreateFlags = 0, UINT nStackSize = 0, LPSECURITY_ATTRIBUTES lpSecurityAttrs = NULL);
+    DWORD ResumeThread();
+    DWORD SuspendThread();
+    int GetThreadPriority();
+    BOOL SetThreadPriority(int nPriority);
+    BOOL PostThreadMessage(UINT message, WPARAM wParam, LPARAM lParam);
+    operator HANDLE() const { return m_hThread; }
+    // Called at the end of the thread: deletes the object when m_bAutoDelete.
+    virtual void Delete();
+    // Routes a message without a window through the thread's message map.
+    BOOL DispatchThreadMessageEx(MSG* pMsg);
+
+    AFX_THREADPROC m_pfnThreadProc = nullptr;
+    LPVOID m_pThreadParams = nullptr;
+
     CWnd* m_pMainWnd = nullptr;
     BOOL m_bAutoDelete = TRUE;
     HANDLE m_hThread = nullptr;
@@ -76,7 +99,29 @@ public:
     virtual BOOL OnIdle(LONG lCount);
     virtual BOOL IsIdleMessage(MSG* pMsg);
     virtual CWnd* GetMainWnd() { return m_pMainWnd; }
+    // A handler of pMsg let e escape: tells the user (a message box with e's text)
+    // and returns the message's result: -1 for WM_CREATE, the window validated for
+    // WM_PAINT, else 0. The caller deletes e.
+    virtual LRESULT ProcessWndProcException(CException* e, const MSG* pMsg);
+
+private:
+    static unsigned __stdcall ThreadEntry(void* pThis);
+    UINT RunThread();
+    bool m_bOwnsHandle = false;
 };
+
+// Starts a worker thread running pfnThreadProc(pParam), or a user-interface thread of
+// a class derived from CWinThread (made with its DECLARE_DYNCREATE). The object is
+// deleted when the thread ends unless m_bAutoDelete is cleared (start it suspended
+// for that). NULL when the thread could not start.
+AFX_CORE_API CWinThread* AFXAPI AfxBeginThread(AFX_THREADPROC pfnThreadProc, LPVOID pParam,
+                                               int nPriority = THREAD_PRIORITY_NORMAL, UINT nStackSize = 0,
+                                               DWORD dwCreateFlags = 0, LPSECURITY_ATTRIBUTES lpSecurityAttrs = NULL);
+AFX_CORE_API CWinThread* AFXAPI AfxBeginThread(CRuntimeClass* pThreadClass, int nPriority = THREAD_PRIORITY_NORMAL,
+                                               UINT nStackSize = 0, DWORD dwCreateFlags = 0,
+                                               LPSECURITY_ATTRIBUTES lpSecurityAttrs = NULL);
+// Ends the calling thread of the layer with nExitCode (deleting its object when bDelete).
+[[noreturn]] AFX_CORE_API void AFXAPI AfxEndThread(UINT nExitCode, BOOL bDelete = TRUE);
 
 enum AFX_HELP_TYPE { afxWinHelp = 0, afxHTMLHelp = 1 };
 

@@ -45,12 +45,17 @@ HWND CDataExchange::PrepareEditCtrl(int nIDC) {
     return hWndCtrl;
 }
 
+IMPLEMENT_DYNAMIC(CUserException, CException)
+
+void AFXAPI AfxThrowUserException() { throw new CUserException(); }
+
 void CDataExchange::Fail() {
     if (m_bSaveAndValidate && m_hWndLastControl) {
         ::SetFocus(m_hWndLastControl);
         if (m_bEditLastControl) ::SendMessageW(m_hWndLastControl, EM_SETSEL, 0, -1);
     }
     m_bFailed = TRUE;
+    AfxThrowUserException();
 }
 
 void CDataExchange::ReportError(LPCTSTR lpszText) {
@@ -342,7 +347,15 @@ BOOL CWnd::UpdateData(BOOL bSaveAndValidate) {
     AfxWndState* st = AfxGetWndState();
     HWND hOldLockout = st->hLockoutNotifyWindow;
     st->hLockoutNotifyWindow = m_hWnd;
-    DoDataExchange(&dx);
+    try {
+        DoDataExchange(&dx);
+    } catch (CUserException* e) {
+        e->Delete();  // the field has told the user already
+        dx.m_bFailed = TRUE;
+    } catch (...) {
+        st->hLockoutNotifyWindow = hOldLockout;
+        throw;
+    }
     st->hLockoutNotifyWindow = hOldLockout;
     return !dx.m_bFailed;
 }

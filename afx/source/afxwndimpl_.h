@@ -108,6 +108,11 @@ struct AfxWndState {
 };
 
 AfxWndState* AfxGetWndState();
+// Frees what the layer kept for the calling thread (its temporary wrappers, its hook);
+// the thread's next use of the layer starts afresh.
+void AfxTermThreadState();
+// Tells the user what escaped a message handler and returns the message's result.
+LRESULT AfxReportWndProcException(CException* e, const MSG* pMsg);
 
 inline HWND AfxSafeHwnd(const CWnd* p) { return p ? p->m_hWnd : NULL; }
 
