@@ -79,6 +79,9 @@ public:
 
     // Modal: disables the owner, runs the layer's loop until EndDialog, re-enables
     // the owner and destroys the window. -1 when the dialog could not be made.
+    // As in MFC, the loop's idle time (WM_KICKIDLE) runs no ON_UPDATE_COMMAND_UI
+    // handlers of a plain dialog: a dialog that wants them handles WM_KICKIDLE and
+    // calls UpdateDialogControls.
     virtual INT_PTR DoModal();
     void EndDialog(int nResult);
 
@@ -112,8 +115,6 @@ public:
 protected:
     HWND PreModal();
     void PostModal();
-    afx_msg LRESULT OnKickIdle(WPARAM wParam, LPARAM lParam);
-    afx_msg LRESULT OnIdleUpdateCmdUI(WPARAM wParam, LPARAM lParam);
     afx_msg LRESULT HandleSetFont(WPARAM wParam, LPARAM lParam);
 
     DECLARE_MESSAGE_MAP()

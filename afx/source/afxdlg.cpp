@@ -433,8 +433,6 @@ INT_PTR CALLBACK AfxDlgProc(HWND hWnd, UINT message, WPARAM, LPARAM) {
 BEGIN_MESSAGE_MAP(CDialog, CWnd)
     ON_COMMAND(IDOK, OnOK)
     ON_COMMAND(IDCANCEL, OnCancel)
-    ON_MESSAGE(WM_KICKIDLE, OnKickIdle)
-    ON_MESSAGE(WM_IDLEUPDATECMDUI, OnIdleUpdateCmdUI)
     ON_MESSAGE(WM_SETFONT, HandleSetFont)
 END_MESSAGE_MAP()
 
@@ -595,19 +593,6 @@ BOOL CDialog::OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO* pH
     if (pOwner && pOwner != this && pOwner->OnCmdMsg(nID, nCode, pExtra, pHandlerInfo)) return TRUE;
     CWinThread* pThread = AfxGetThread();
     return pThread && pThread->OnCmdMsg(nID, nCode, pExtra, pHandlerInfo);
-}
-
-LRESULT CDialog::OnKickIdle(WPARAM, LPARAM lParam) {
-    // The first idle round of a burst updates the controls; no more idle work.
-    if (lParam == 0) ::SendMessageW(m_hWnd, WM_IDLEUPDATECMDUI, FALSE, 0);
-    return FALSE;
-}
-
-// Controls without an update handler keep their state: dialogs never disable for
-// want of a handler (a button handled by reflection or OnCommand has none).
-LRESULT CDialog::OnIdleUpdateCmdUI(WPARAM, LPARAM) {
-    UpdateDialogControls(this, FALSE);
-    return 0;
 }
 
 LRESULT CDialog::HandleSetFont(WPARAM wParam, LPARAM) {
