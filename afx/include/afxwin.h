@@ -156,6 +156,8 @@ public:
 
     virtual BOOL InitApplication();
     virtual BOOL InitInstance() override;
+    // Hands each argument of the command line (__wargv) to rCmdInfo.ParseParam.
+    void ParseCommandLine(class CCommandLineInfo& rCmdInfo);
     virtual int ExitInstance() override;
     virtual int Run() override;
 
@@ -237,3 +239,4 @@ AFX_CORE_API UINT AFXAPI AfxDefaultMessageBoxIcon(UINT nType);
 #include "afxwnd_.h"
 #include "afxctl_.h"
 #include "afxdlg_.h"
+#include "afxapphelp_.h"
