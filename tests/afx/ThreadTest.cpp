@@ -4,6 +4,7 @@
 #include <afxwin.h>
 #include <afxmt.h>
 #include <gtest/gtest.h>
+#include "TestSupport.h"
 #include <atomic>
 #include <utility>
 
@@ -49,12 +50,14 @@ TEST(Thread, WorkerRunsWithItsOwnThreadObjectAndHandleMaps) {
     delete t;
 }
 
+DWORD WINAPI RecordThreadObject(LPVOID p) {
+    *static_cast<CWinThread**>(p) = AfxGetThread();
+    return 0;
+}
+
 TEST(Thread, AfxGetThreadIsNullOnThreadsTheLayerDidNotStart) {
     CWinThread* seen = reinterpret_cast<CWinThread*>(1);
-    HANDLE h = ::CreateThread(NULL, 0, [](LPVOID p) -> DWORD {
-        *static_cast<CWinThread**>(p) = AfxGetThread();
-        return 0;
-    }, &seen, 0, NULL);
+    HANDLE h = ::CreateThread(NULL, 0, RecordThreadObject, &seen, 0, NULL);
     ASSERT_NE(nullptr, h);
     WaitForSingleObject(h, 10000);
     CloseHandle(h);
@@ -173,17 +176,19 @@ TEST(SyncObjects, LocksTakeAndReleaseTheirObjects) {
     EXPECT_EQ(0, previous);
 }
 
+DWORD WINAPI TryTheSection(LPVOID p) {
+    auto* args = static_cast<std::pair<CCriticalSection*, BOOL*>*>(p);
+    *args->second = args->first->Lock(0);
+    return 0;
+}
+
 TEST(SyncObjects, CriticalSectionTriesOnceWithATimeout) {
     CCriticalSection section;
     CSingleLock lock(&section, TRUE);
     ASSERT_TRUE(lock.IsLocked());
     BOOL other = TRUE;
     std::pair<CCriticalSection*, BOOL*> args(&section, &other);
-    HANDLE h = ::CreateThread(NULL, 0, [](LPVOID p) -> DWORD {
-        auto* args = static_cast<std::pair<CCriticalSection*, BOOL*>*>(p);
-        *args->second = args->first->Lock(0);
-        return 0;
-    }, &args, 0, NULL);
+    HANDLE h = ::CreateThread(NULL, 0, TryTheSection, &args, 0, NULL);
     WaitForSingleObject(h, 10000);
     CloseHandle(h);
     EXPECT_FALSE(other);
@@ -194,14 +199,7 @@ TEST(SyncObjects, CriticalSectionTriesOnceWithATimeout) {
 TEST(SyncObjects, WaitingOnObjectsWithoutHandlesIsRefused) {
     CCriticalSection section;
     CSyncObject* objects[] = {&section};
-    bool thrown = false;
-    try {
-        CMultiLock lock(objects, 1);
-    } catch (CInvalidArgException* e) {
-        e->Delete();
-        thrown = true;
-    }
-    EXPECT_TRUE(thrown);
+    EXPECT_TRUE(ThrowsInvalidArg([&] { CMultiLock lock(objects, 1); }));
 }
 
 }  // namespace

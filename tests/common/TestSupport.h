@@ -69,3 +69,15 @@ int LiveGdiObjects();
 // A 24-bit bottom-up ".bmp" file of width x height whose pixel (x, y), counted from
 // the top, is colour(x, y).
 std::string Bmp24File(int width, int height, const std::function<COLORREF(int x, int y)>& colour);
+
+// True when f() throws the layer's CInvalidArgException (deleted here).
+template <class F>
+bool ThrowsInvalidArg(F f) {
+    try {
+        f();
+    } catch (CInvalidArgException* e) {
+        e->Delete();
+        return true;
+    }
+    return false;
+}
