@@ -4,9 +4,16 @@
 
 #include "afxctl_.h"
 
+// Thrown by CDataExchange::Fail after the user has been told; UpdateData catches it.
+class AFX_CORE_API CUserException : public CException {
+    DECLARE_DYNAMIC(CUserException)
+};
+[[noreturn]] AFX_CORE_API void AFXAPI AfxThrowUserException();
+
 // One exchange between a window's members and its controls. A field that fails
 // tells the user (through s_pfnReportError), puts the focus on its control and
-// marks the exchange failed: the later fields are skipped, the member keeps its value.
+// ends the exchange with a CUserException: nothing after it in DoDataExchange runs,
+// the member keeps its value, UpdateData returns FALSE.
 class AFX_CORE_API CDataExchange {
 public:
     BOOL m_bSaveAndValidate;  // TRUE: controls -> members
@@ -19,7 +26,7 @@ public:
     // The control of the id (NULL, and the exchange failed, when there is none).
     HWND PrepareCtrl(int nIDC);
     HWND PrepareEditCtrl(int nIDC);
-    void Fail();
+    [[noreturn]] void Fail();
     // Tells the user about a field (reports also go here from the DDV_ checks).
     void ReportError(LPCTSTR lpszText);
 
@@ -72,6 +79,9 @@ public:
 
     // Modal: disables the owner, runs the layer's loop until EndDialog, re-enables
     // the owner and destroys the window. -1 when the dialog could not be made.
+    // As in MFC, the loop's idle time (WM_KICKIDLE) runs no ON_UPDATE_COMMAND_UI
+    // handlers of a plain dialog: a dialog that wants them handles WM_KICKIDLE and
+    // calls UpdateDialogControls.
     virtual INT_PTR DoModal();
     void EndDialog(int nResult);
 
@@ -105,8 +115,6 @@ public:
 protected:
     HWND PreModal();
     void PostModal();
-    afx_msg LRESULT OnKickIdle(WPARAM wParam, LPARAM lParam);
-    afx_msg LRESULT OnIdleUpdateCmdUI(WPARAM wParam, LPARAM lParam);
     afx_msg LRESULT HandleSetFont(WPARAM wParam, LPARAM lParam);
 
     DECLARE_MESSAGE_MAP()

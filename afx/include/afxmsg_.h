@@ -11,6 +11,7 @@
 class CCmdTarget;
 class CWnd;
 class CCmdUI;
+class CWinThread;
 class CDC;
 class CMenu;
 class CScrollBar;
@@ -78,6 +79,7 @@ enum AfxSig {
     AfxSig_b_ptr,      // BOOL (STRUCT*): HELPINFO
     AfxSig_v_h,        // void (HANDLE): HDROP
     AfxSig_h_v,        // HCURSOR (): OnQueryDragIcon
+    AfxSig_v_w_l,      // void (WPARAM, LPARAM): ON_THREAD_MESSAGE
     AfxSig_last_window
 };
 
@@ -261,6 +263,15 @@ protected: \
 #define ON_REGISTERED_MESSAGE(nMessageVariable, memberFxn) \
     {AFX_REGISTERED_MESSAGE, 0, 0, 0, (UINT_PTR)(UINT*)(&nMessageVariable), \
      (AFX_PMSG)(static_cast<LRESULT (CWnd::*)(WPARAM, LPARAM)>(memberFxn))},
+
+// Thread messages (posted without a window) to a CWinThread's own map.
+#define AFX_REGISTERED_THREAD_MESSAGE 0xC001
+#define ON_THREAD_MESSAGE(message, memberFxn) \
+    {(UINT)(message), 0, 0, 0, AfxSig_v_w_l, \
+     (AFX_PMSG)(static_cast<void (CWinThread::*)(WPARAM, LPARAM)>(memberFxn))},
+#define ON_REGISTERED_THREAD_MESSAGE(nMessageVariable, memberFxn) \
+    {AFX_REGISTERED_THREAD_MESSAGE, 0, 0, 0, (UINT_PTR)(UINT*)(&nMessageVariable), \
+     (AFX_PMSG)(static_cast<void (CWinThread::*)(WPARAM, LPARAM)>(memberFxn))},
 
 // Handlers that hosts declare in two ways (the older and the newer header
 // generations): the entry takes whichever signature the class declares.

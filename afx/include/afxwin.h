@@ -60,19 +60,35 @@ public:
     BOOL DoUpdate(CCmdTarget* pTarget, BOOL bDisableIfNoHndler);
 };
 
-// The function a worker thread runs; its result is the thread's exit code.
-typedef UINT(AFX_CDECL* AFX_THREADPROC)(LPVOID);
+typedef UINT (AFX_CDECL* AFX_THREADPROC)(LPVOID);
 
-// A thread with a message loop, or a worker thread running a function.
+// A thread: a worker running a function, or a user-interface thread with a message
+// loop and a message map for thread messages (ON_THREAD_MESSAGE). AfxGetThread on the
+// thread returns its object; with m_bAutoDelete the object deletes itself at the end.
 class AFX_CORE_API CWinThread : public CCmdTarget {
     DECLARE_DYNAMIC(CWinThread)
 public:
     // The calling thread.
     CWinThread();
-    // A worker to be started by CreateThread.
     CWinThread(AFX_THREADPROC pfnThreadProc, LPVOID pParam);
-    // Closes the handle of a thread that CreateThread started.
-    virtual ~CWinThread();
+    ~CWinThread() override;
+
+    // Starts the thread (suspended with CREATE_SUSPENDED). FALSE when it could not start.
+    BOOL CreateThread(DWORD dwCreateFlags = 0, UINT nStackSize = 0, LPSECURITY_ATTRIBUTES lpSecurityAttrs = NULL);
+    DWORD ResumeThread();
+    DWORD SuspendThread();
+    int GetThreadPriority();
+    BOOL SetThreadPriority(int nPriority);
+    BOOL PostThreadMessage(UINT message, WPARAM wParam, LPARAM lParam);
+    operator HANDLE() const { return m_hThread; }
+    // Called at the end of the thread: deletes the object when m_bAutoDelete.
+    virtual void Delete();
+    // Routes a message without a window through the thread's message map.
+    BOOL DispatchThreadMessageEx(MSG* pMsg);
+
+    AFX_THREADPROC m_pfnThreadProc = nullptr;
+    LPVOID m_pThreadParams = nullptr;
+
     CWnd* m_pMainWnd = nullptr;
     // TRUE: the object deletes itself when its thread ends, so its handle must not be
     // used after that (set it FALSE on a suspended thread to wait for it).
@@ -80,18 +96,6 @@ public:
     HANDLE m_hThread = nullptr;
     DWORD m_nThreadID = 0;
     MSG m_msgCur = {};
-    AFX_THREADPROC m_pfnThreadProc = nullptr;
-    LPVOID m_pThreadParams = nullptr;
-
-    // Starts the worker; FALSE when the system cannot.
-    BOOL CreateThread(DWORD dwCreateFlags = 0, UINT nStackSize = 0, LPSECURITY_ATTRIBUTES lpSecurityAttrs = NULL);
-    DWORD ResumeThread();
-    DWORD SuspendThread();
-    int GetThreadPriority();
-    BOOL SetThreadPriority(int nPriority);
-    operator HANDLE() const { return m_hThread; }
-    // Deletes the object when m_bAutoDelete is set.
-    virtual void Delete();
 
     virtual BOOL InitInstance();
     virtual int ExitInstance();
@@ -101,7 +105,29 @@ public:
     virtual BOOL OnIdle(LONG lCount);
     virtual BOOL IsIdleMessage(MSG* pMsg);
     virtual CWnd* GetMainWnd() { return m_pMainWnd; }
+    // A handler of pMsg let e escape: tells the user (a message box with e's text)
+    // and returns the message's result: -1 for WM_CREATE, the window validated for
+    // WM_PAINT, else 0. The caller deletes e.
+    virtual LRESULT ProcessWndProcException(CException* e, const MSG* pMsg);
+
+private:
+    static unsigned __stdcall ThreadEntry(void* pThis);
+    UINT RunThread();
+    bool m_bOwnsHandle = false;
 };
+
+// Starts a worker thread running pfnThreadProc(pParam), or a user-interface thread of
+// a class derived from CWinThread (made with its DECLARE_DYNCREATE). The object is
+// deleted when the thread ends unless m_bAutoDelete is cleared (start it suspended
+// for that). NULL when the thread could not start.
+AFX_CORE_API CWinThread* AFXAPI AfxBeginThread(AFX_THREADPROC pfnThreadProc, LPVOID pParam,
+                                               int nPriority = THREAD_PRIORITY_NORMAL, UINT nStackSize = 0,
+                                               DWORD dwCreateFlags = 0, LPSECURITY_ATTRIBUTES lpSecurityAttrs = NULL);
+AFX_CORE_API CWinThread* AFXAPI AfxBeginThread(CRuntimeClass* pThreadClass, int nPriority = THREAD_PRIORITY_NORMAL,
+                                               UINT nStackSize = 0, DWORD dwCreateFlags = 0,
+                                               LPSECURITY_ATTRIBUTES lpSecurityAttrs = NULL);
+// Ends the calling thread of the layer with nExitCode (deleting its object when bDelete).
+[[noreturn]] AFX_CORE_API void AFXAPI AfxEndThread(UINT nExitCode, BOOL bDelete = TRUE);
 
 enum AFX_HELP_TYPE { afxWinHelp = 0, afxHTMLHelp = 1 };
 
@@ -136,6 +162,8 @@ public:
 
     virtual BOOL InitApplication();
     virtual BOOL InitInstance() override;
+    // Hands each argument of the command line (__wargv) to rCmdInfo.ParseParam.
+    void ParseCommandLine(class CCommandLineInfo& rCmdInfo);
     virtual int ExitInstance() override;
     virtual int Run() override;
 
@@ -196,16 +224,6 @@ private:
     CString m_strAppName, m_strExeName, m_strHelpPath, m_strRegistryKey, m_strProfileName;
 };
 
-// Starts a worker thread running pfnThreadProc(pParam) with the layer's per-thread
-// state (handle maps, the thread object for AfxGetThread), which goes when the
-// function returns or calls AfxEndThread. Null when the thread cannot be started.
-AFX_CORE_API CWinThread* AFXAPI AfxBeginThread(AFX_THREADPROC pfnThreadProc, LPVOID pParam,
-                                               int nPriority = THREAD_PRIORITY_NORMAL, UINT nStackSize = 0,
-                                               DWORD dwCreateFlags = 0, LPSECURITY_ATTRIBUTES lpSecurityAttrs = NULL);
-// Ends the calling thread of the layer: frees its per-thread state and, with
-// bDelete, its thread object (when that auto-deletes).
-[[noreturn]] AFX_CORE_API void AFXAPI AfxEndThread(UINT nExitCode, BOOL bDelete = TRUE);
-
 AFX_CORE_API CWinApp* AFXAPI AfxGetApp();
 AFX_CORE_API CWnd* AFXAPI AfxGetMainWnd();
 AFX_CORE_API LPCTSTR AFXAPI AfxGetAppName();
@@ -227,3 +245,4 @@ AFX_CORE_API UINT AFXAPI AfxDefaultMessageBoxIcon(UINT nType);
 #include "afxwnd_.h"
 #include "afxctl_.h"
 #include "afxdlg_.h"
+#include "afxapphelp_.h"

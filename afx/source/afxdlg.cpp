@@ -45,12 +45,17 @@ HWND CDataExchange::PrepareEditCtrl(int nIDC) {
     return hWndCtrl;
 }
 
+IMPLEMENT_DYNAMIC(CUserException, CException)
+
+void AFXAPI AfxThrowUserException() { throw new CUserException(); }
+
 void CDataExchange::Fail() {
     if (m_bSaveAndValidate && m_hWndLastControl) {
         ::SetFocus(m_hWndLastControl);
         if (m_bEditLastControl) ::SendMessageW(m_hWndLastControl, EM_SETSEL, 0, -1);
     }
     m_bFailed = TRUE;
+    AfxThrowUserException();
 }
 
 void CDataExchange::ReportError(LPCTSTR lpszText) {
@@ -342,7 +347,15 @@ BOOL CWnd::UpdateData(BOOL bSaveAndValidate) {
     AfxWndState* st = AfxGetWndState();
     HWND hOldLockout = st->hLockoutNotifyWindow;
     st->hLockoutNotifyWindow = m_hWnd;
-    DoDataExchange(&dx);
+    try {
+        DoDataExchange(&dx);
+    } catch (CUserException* e) {
+        e->Delete();  // the field has told the user already
+        dx.m_bFailed = TRUE;
+    } catch (...) {
+        st->hLockoutNotifyWindow = hOldLockout;
+        throw;
+    }
     st->hLockoutNotifyWindow = hOldLockout;
     return !dx.m_bFailed;
 }
@@ -420,8 +433,6 @@ INT_PTR CALLBACK AfxDlgProc(HWND hWnd, UINT message, WPARAM, LPARAM) {
 BEGIN_MESSAGE_MAP(CDialog, CWnd)
     ON_COMMAND(IDOK, OnOK)
     ON_COMMAND(IDCANCEL, OnCancel)
-    ON_MESSAGE(WM_KICKIDLE, OnKickIdle)
-    ON_MESSAGE(WM_IDLEUPDATECMDUI, OnIdleUpdateCmdUI)
     ON_MESSAGE(WM_SETFONT, HandleSetFont)
 END_MESSAGE_MAP()
 
@@ -582,19 +593,6 @@ BOOL CDialog::OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO* pH
     if (pOwner && pOwner != this && pOwner->OnCmdMsg(nID, nCode, pExtra, pHandlerInfo)) return TRUE;
     CWinThread* pThread = AfxGetThread();
     return pThread && pThread->OnCmdMsg(nID, nCode, pExtra, pHandlerInfo);
-}
-
-LRESULT CDialog::OnKickIdle(WPARAM, LPARAM lParam) {
-    // The first idle round of a burst updates the controls; no more idle work.
-    if (lParam == 0) ::SendMessageW(m_hWnd, WM_IDLEUPDATECMDUI, FALSE, 0);
-    return FALSE;
-}
-
-// Controls without an update handler keep their state: dialogs never disable for
-// want of a handler (a button handled by reflection or OnCommand has none).
-LRESULT CDialog::OnIdleUpdateCmdUI(WPARAM, LPARAM) {
-    UpdateDialogControls(this, FALSE);
-    return 0;
 }
 
 LRESULT CDialog::HandleSetFont(WPARAM wParam, LPARAM) {

@@ -159,7 +159,7 @@ int CWinThread::ExitInstance() { return (int)m_msgCur.wParam; }
 // Window messages walk from their window up to the main window; a message for a
 // window outside the main window's family still gets the main window's look.
 BOOL CWinThread::PreTranslateMessage(MSG* pMsg) {
-    if (!pMsg->hwnd) return FALSE;
+    if (!pMsg->hwnd) return DispatchThreadMessageEx(pMsg);
     CWnd* pMainWnd = GetMainWnd();
     HWND hWndMain = pMainWnd ? pMainWnd->m_hWnd : NULL;
     if (CWnd::WalkPreTranslateTree(hWndMain, pMsg)) return TRUE;

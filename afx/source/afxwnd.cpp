@@ -3,6 +3,7 @@
 #include "afxwin.h"
 #include "afxwndimpl_.h"
 #include <set>
+#include <stdexcept>
 #include <string>
 
 IMPLEMENT_DYNAMIC(CWnd, CCmdTarget)
@@ -48,14 +49,15 @@ AfxWndState* AfxGetWndState() {
 void AfxTermThreadState() {
     AfxWndState* st = t_wndState;
     if (!st) return;
-    AfxDeleteTempMaps();
+    AfxLockTempMaps();
+    AfxUnlockTempMaps(TRUE);
     if (st->pToolTip) {
         if (st->pToolTip->m_hWnd) st->pToolTip->DestroyWindow();
         delete st->pToolTip;
     }
     if (st->hHookCbt) ::UnhookWindowsHookEx(st->hHookCbt);
-    delete st;
     t_wndState = nullptr;
+    delete st;
 }
 
 // Access to the protected state of CWnd from the layer's free functions.
@@ -102,6 +104,30 @@ struct AfxWndAccess {
 
 // --- the window procedure ---
 
+namespace {
+
+// What escaped a handler without being a CException, described for the report.
+class CEscapedException : public CException {
+public:
+    explicit CEscapedException(LPCTSTR lpszWhat) : CException(FALSE), m_what(lpszWhat) {}
+    BOOL GetErrorMessage(LPTSTR lpszError, UINT nMaxError, PUINT pnHelpContext) const override {
+        if (pnHelpContext) *pnHelpContext = 0;
+        if (!lpszError || !nMaxError) return FALSE;
+        lstrcpynW(lpszError, m_what, (int)nMaxError);
+        return !m_what.IsEmpty();
+    }
+
+private:
+    CString m_what;
+};
+
+LRESULT ProcessEscapedException(CException* e, const MSG* pMsg) {
+    CWinThread* thread = AfxGetThread();
+    return thread ? thread->ProcessWndProcException(e, pMsg) : AfxReportWndProcException(e, pMsg);
+}
+
+}  // namespace
+
 LRESULT AfxCallWndProc(CWnd* pWnd, HWND hWnd, UINT nMsg, WPARAM wParam, LPARAM lParam) {
     AfxWndState* st = AfxGetWndState();
     MSG saved = st->lastSentMsg;
@@ -111,11 +137,19 @@ LRESULT AfxCallWndProc(CWnd* pWnd, HWND hWnd, UINT nMsg, WPARAM wParam, LPARAM l
     st->lastSentMsg.lParam = lParam;
     ++st->nDispatchDepth;
     LRESULT lResult = 0;
+    // Nothing may unwind through the system's frames: the thread reports what a
+    // handler let escape and chooses the message's result (-1 for WM_CREATE).
     try {
         lResult = pWnd->WindowProc(nMsg, wParam, lParam);
+    } catch (CException* e) {
+        lResult = ProcessEscapedException(e, &st->lastSentMsg);
+        e->Delete();
+    } catch (const std::exception& e) {
+        CEscapedException escaped(CString(e.what()));
+        lResult = ProcessEscapedException(&escaped, &st->lastSentMsg);
     } catch (...) {
-        // Nothing may unwind through the system's frames.
-        lResult = 0;
+        CEscapedException escaped(L"");
+        lResult = ProcessEscapedException(&escaped, &st->lastSentMsg);
     }
     // From here on pWnd may be deleted; only the map tells whether it still lives.
     if (nMsg == WM_NCDESTROY) {
@@ -439,13 +473,9 @@ union MessageMapFunctions {
     HCURSOR (CWnd::*pfn_h_v)();
 };
 
-// A DC wrapper on the stack for handlers that receive one: nothing to map,
-// nothing to delete.
-class BorrowedDC : public CDC {
-public:
-    explicit BorrowedDC(HDC hDC) { m_hDC = m_hAttribDC = hDC; }
-    ~BorrowedDC() override { m_hDC = m_hAttribDC = NULL; }
-};
+// Handlers get the DC's wrapper from the handle map, so that CDC::FromHandle of the
+// same handle during the message is the same object (a permanent one if the caller
+// has one, else a temporary one).
 
 const AFX_MSGMAP_ENTRY* FindWindowEntry(const AFX_MSGMAP* map, UINT lookup, UINT message) {
     for (; map; map = map->pfnGetBaseMap ? map->pfnGetBaseMap() : NULL) {
@@ -483,26 +513,26 @@ BOOL DispatchWindowEntry(CWnd* pThis, const AFX_MSGMAP_ENTRY* e, UINT message, W
     case AfxSig_i_CREATE: r = (pThis->*mmf.pfn_i_CREATE)((LPCREATESTRUCT)lParam); break;
     case AfxSig_b_CREATE: r = (pThis->*mmf.pfn_b_CREATE)((LPCREATESTRUCT)lParam); break;
     case AfxSig_b_D: {
-        BorrowedDC dc((HDC)wParam);
-        r = (pThis->*mmf.pfn_b_D)(&dc);
+        CDC* dc = CDC::FromHandle((HDC)wParam);
+        r = (pThis->*mmf.pfn_b_D)(dc);
         break;
     }
     case AfxSig_v_D_u: {
-        BorrowedDC dc((HDC)wParam);
-        (pThis->*mmf.pfn_v_D_u)(&dc, (UINT)lParam);
+        CDC* dc = CDC::FromHandle((HDC)wParam);
+        (pThis->*mmf.pfn_v_D_u)(dc, (UINT)lParam);
         break;
     }
     case AfxSig_h_D_W_u: {
-        BorrowedDC dc((HDC)wParam);
+        CDC* dc = CDC::FromHandle((HDC)wParam);
         UINT nCtlType = message >= WM_CTLCOLORMSGBOX && message <= WM_CTLCOLORSTATIC ? message - WM_CTLCOLORMSGBOX : 0;
-        r = (LRESULT)(pThis->*mmf.pfn_h_D_W_u)(&dc, CWnd::FromHandle((HWND)lParam), nCtlType);
+        r = (LRESULT)(pThis->*mmf.pfn_h_D_W_u)(dc, CWnd::FromHandle((HWND)lParam), nCtlType);
         break;
     }
     case AfxSig_h_D_u: {
         const AFX_CTLCOLOR* ctl = (const AFX_CTLCOLOR*)lParam;
         if (!ctl) return FALSE;
-        BorrowedDC dc(ctl->hDC);
-        r = (LRESULT)(pThis->*mmf.pfn_h_D_u)(&dc, ctl->nCtlType);
+        CDC* dc = CDC::FromHandle(ctl->hDC);
+        r = (LRESULT)(pThis->*mmf.pfn_h_D_u)(dc, ctl->nCtlType);
         break;
     }
     case AfxSig_v_i_i: (pThis->*mmf.pfn_v_i_i)((short)LOWORD(lParam), (short)HIWORD(lParam)); break;

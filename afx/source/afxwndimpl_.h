@@ -141,9 +141,11 @@ struct AfxWndState {
 };
 
 AfxWndState* AfxGetWndState();
-// Frees the calling thread's state (its temporary wrappers included) when the
-// thread ends; the next use on the thread would make a fresh one.
+// Frees what the layer kept for the calling thread (its temporary wrappers, its hook);
+// the thread's next use of the layer starts afresh.
 void AfxTermThreadState();
+// Tells the user what escaped a message handler and returns the message's result.
+LRESULT AfxReportWndProcException(CException* e, const MSG* pMsg);
 
 inline HWND AfxSafeHwnd(const CWnd* p) { return p ? p->m_hWnd : NULL; }
 

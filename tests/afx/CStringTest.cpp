@@ -2,6 +2,7 @@
 // trimming, replacing, case, buffers and resource strings.
 #include <afx.h>
 #include <gtest/gtest.h>
+#include "TestSupport.h"
 
 TEST(CString, FormatUsesWideStringsAndRuntimeRounding) {
     CString s;
@@ -185,21 +186,12 @@ TEST(CString, BufferLengthsPastTheBufferAreErrors) {
     s.ReleaseBufferSetLength(3);
     EXPECT_EQ(CString(L"hel"), s);
     s.GetBuffer(4);
-    auto throwsInvalidArg = [](auto&& f) {
-        try {
-            f();
-        } catch (CInvalidArgException* e) {
-            e->Delete();
-            return true;
-        }
-        return false;
-    };
-    EXPECT_TRUE(throwsInvalidArg([&] { s.ReleaseBuffer(100000); }));
+    EXPECT_TRUE(ThrowsInvalidArg([&] { s.ReleaseBuffer(100000); }));
     EXPECT_EQ(CString(L"hel"), s);
     s.Truncate(1);
     EXPECT_EQ(CString(L"h"), s);
-    EXPECT_TRUE(throwsInvalidArg([&] { s.Truncate(5); }));
-    EXPECT_TRUE(throwsInvalidArg([&] { s.Truncate(-1); }));
+    EXPECT_TRUE(ThrowsInvalidArg([&] { s.Truncate(5); }));
+    EXPECT_TRUE(ThrowsInvalidArg([&] { s.Truncate(-1); }));
 }
 
 TEST(CString, SetStringTakesALengthAndSysStringsCopyTheText) {

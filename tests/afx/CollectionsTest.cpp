@@ -2,6 +2,7 @@
 // insertion and removal, growth, walks with removal, element lifetimes, and the
 // failures for indexes and positions that do not exist.
 #include <afxtempl.h>
+#include "TestSupport.h"
 #include <gtest/gtest.h>
 #include <set>
 #include <string>
@@ -34,17 +35,6 @@ std::wstring Joined(const CStringArray& a) {
         out += L'|';
     }
     return out;
-}
-
-template <class F>
-bool ThrowsInvalidArg(F f) {
-    try {
-        f();
-    } catch (CInvalidArgException* e) {
-        e->Delete();
-        return true;
-    }
-    return false;
 }
 
 // Counts live objects, to show that containers construct and destroy each element once.

@@ -127,6 +127,11 @@ public:
         }
     }
     afx_msg void OnUpdateCheck(CCmdUI* pCmdUI) { pCmdUI->SetCheck(0); }
+    // The dialog asks for command updates in its idle time, as MFC dialogs do.
+    afx_msg LRESULT OnKickIdle(WPARAM, LPARAM lParam) {
+        if (lParam == 0) UpdateDialogControls(this, FALSE);
+        return FALSE;
+    }
     afx_msg void OnTextChange() { ++editChanges; }
 
     bool Enabled(int id) { return GetDlgItem(id)->IsWindowEnabled() != FALSE; }
@@ -137,6 +142,7 @@ public:
 
 BEGIN_MESSAGE_MAP(ScriptDialog, CDialog)
     ON_MESSAGE(WM_STEP, OnStep)
+    ON_MESSAGE(WM_KICKIDLE, OnKickIdle)
     ON_WM_TIMER()
     ON_BN_CLICKED(IDC_COMMAND, OnCommandButton)
     ON_UPDATE_COMMAND_UI(IDC_UPDATED, OnUpdateUpdated)
@@ -283,6 +289,41 @@ TEST_F(DialogTest, IdleRunsTheCommandUpdatesOfTheControls) {
     EXPECT_FALSE(updatedEnabled);
     EXPECT_TRUE(unhandledEnabled);
     EXPECT_EQ(checkState, BST_UNCHECKED);  // set through the update handler
+}
+
+// A plain dialog's update handlers stay idle: nothing in MFC's dialog runs them.
+class PlainUpdateDialog : public CDialog {
+public:
+    explicit PlainUpdateDialog(CWnd* pParent) : CDialog(IDD_TEST, pParent) {}
+    int updates = 0;
+    int kicks = 0;
+
+protected:
+    BOOL OnInitDialog() override {
+        CDialog::OnInitDialog();
+        SetTimer(kWatchdog, 10000, NULL);
+        SetTimer(kTick, 1, NULL);  // each tick is followed by an idle round of the loop
+        return TRUE;
+    }
+    afx_msg void OnUpdateUpdated(CCmdUI*) { ++updates; }
+    afx_msg void OnTimer(UINT_PTR nIDEvent) {
+        if (nIDEvent == kWatchdog) EndDialog(-99);
+        else if (++kicks == 5) EndDialog(IDOK);
+    }
+    static const UINT_PTR kTick = 78;
+    DECLARE_MESSAGE_MAP()
+};
+
+BEGIN_MESSAGE_MAP(PlainUpdateDialog, CDialog)
+    ON_UPDATE_COMMAND_UI(IDC_UPDATED, OnUpdateUpdated)
+    ON_WM_TIMER()
+END_MESSAGE_MAP()
+
+TEST_F(DialogTest, PlainDialogRunsNoUpdateHandlersOnItsOwn) {
+    PlainUpdateDialog dlg(&owner);
+    EXPECT_EQ(dlg.DoModal(), IDOK);
+    EXPECT_EQ(5, dlg.kicks);
+    EXPECT_EQ(0, dlg.updates);
 }
 
 TEST_F(DialogTest, WrappersKeptFromOnInitDialogSurviveTheLoopsIdle) {

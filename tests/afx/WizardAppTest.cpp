@@ -249,12 +249,7 @@ TEST_F(WizardAppTest, NewerWizardInitInstanceLinesAreAccepted) {
 TEST_F(WizardAppTest, EnsureThrowsInvalidArgument) {
     auto check = [](const void* p) { ENSURE_ARG(p != NULL); return 1; };
     EXPECT_EQ(1, check(this));
-    try {
-        check(NULL);
-        ADD_FAILURE() << "no exception";
-    } catch (CInvalidArgException* e) {
-        e->Delete();
-    }
+    EXPECT_TRUE(ThrowsInvalidArg([&] { check(NULL); }));
     EXPECT_EQ(0xE141, ID_APP_EXIT);
     EXPECT_EQ(0xE000, AFX_IDS_APP_TITLE);
     EXPECT_EQ(0xE122, ID_EDIT_COPY);

@@ -112,3 +112,15 @@ HBITMAP PatternBitmap(int width, int height, const std::function<COLORREF(int x,
 COLORREF BitmapPixel(HBITMAP bitmap, int x, int y);
 // A 16 x 16 icon of one colour, every pixel opaque; the caller destroys it.
 HICON SolidIcon(COLORREF colour);
+
+// True when f() throws the layer's CInvalidArgException (deleted here).
+template <class F>
+bool ThrowsInvalidArg(F f) {
+    try {
+        f();
+    } catch (CInvalidArgException* e) {
+        e->Delete();
+        return true;
+    }
+    return false;
+}
