@@ -93,12 +93,6 @@ std::vector<CString> Tokens(const CString& line) {
 
 }  // namespace
 
-CString LangFinding::Format() const {
-    CString out;
-    out.Format(L"%s:%d: %s: %s", file.GetString(), line, error ? L"error" : L"warning", text.GetString());
-    return out;
-}
-
 int LangCheck::Errors() const {
     return (int)std::count_if(m_findings.begin(), m_findings.end(), [](const LangFinding& f) { return f.error; });
 }
