@@ -16,6 +16,8 @@ public:
     // "<folder>\controls-<skin>.png" and hides both again; the path written, or ""
     // on failure.
     CString WriteScreenshot(const CString& folder);
+    // An empty template: a captionless skinned pop-up whose controls are made in code.
+    static std::vector<BYTE> EmptyTemplate();
 
 protected:
     BOOL OnInitDialog() override;

@@ -2,6 +2,7 @@
 #include "Gallery.h"
 #include "DemoListPage.h"
 #include "DemoMessageBox.h"
+#include "GalleryControls.h"
 #include "Screenshot.h"
 #include "resource.h"
 #include <shellapi.h>
@@ -179,6 +180,8 @@ void DemoGallery::WriteSkinLanguage(DemoDialog& main, DemoControlsPage& controls
     ShotOfDialog(about, about.Create(IDD_ZU_ABOUT, &main), L"about");
     DemoMessageBox box(&main);
     ShotOfDialog(box, box.CreateModeless(), L"simple-dialog");
+    GalleryControls more;
+    ShotOfDialog(more, more.CreateBeside(&main), L"more-controls");
 }
 
 void DemoGallery::ShotOfDialog(CDialog& dialog, BOOL created, const CString& window) {

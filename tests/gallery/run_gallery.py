@@ -13,7 +13,7 @@ import shutil
 import subprocess
 import sys
 
-WINDOWS = ["main-page1", "menu", "list", "controls", "chooser", "about", "simple-dialog"]
+WINDOWS = ["main-page1", "menu", "list", "controls", "chooser", "about", "simple-dialog", "more-controls"]
 
 
 def gallery(build, source, out, *skins):
