@@ -8,6 +8,7 @@ each picture, and that every skin.ini key the library looked up while rendering 
 in the skin author's reference (docs/skin-reference.md).
 """
 import os
+import random
 import re
 import shutil
 import subprocess
@@ -16,7 +17,7 @@ import sys
 WINDOWS = ["main-page1", "menu", "list", "controls", "chooser", "about", "simple-dialog", "more-controls"]
 
 
-def gallery(build, source, out, *skins):
+def gallery(build, source, out, *skins, accept=(0,)):
     if os.path.exists(out):
         shutil.rmtree(out)
     os.makedirs(out)
@@ -24,7 +25,7 @@ def gallery(build, source, out, *skins):
                "/gallery", "Z:" + out] + ["Z:" + s for s in skins]
     run = subprocess.run(command, stdout=subprocess.PIPE, stderr=subprocess.STDOUT, timeout=150)
     output = run.stdout.decode("utf-8", "replace")
-    if run.returncode != 0:
+    if run.returncode not in accept:
         sys.exit("gallery exited with %d:\n%s" % (run.returncode, output))
     return output
 
@@ -75,6 +76,39 @@ def check_keys(out, source):
     return faults
 
 
+# Lookups in the skin with a literal key name: "skin.GetInt(L"Key"", "info->GetString(L"Key"".
+SOURCE_LOOKUP = re.compile(r'(?:skin|info|m_skinInfo|GetSkinInfo\(\))(?:\.|->)Get(?:Int|String)\(L"(\w+)"')
+
+
+def check_source_keys(source):
+    """Every key the library's sources look up by name is in the reference, rendered or not."""
+    listed = {key for _, key in reference_keys(source)}
+    faults = []
+    folder = os.path.join(source, "source")
+    for name in sorted(os.listdir(folder)):
+        if name.endswith(".cpp"):
+            for key in SOURCE_LOOKUP.findall(open(os.path.join(folder, name), encoding="utf-8").read()):
+                if key.upper() not in listed:
+                    faults.append("source/%s reads %s, which docs/skin-reference.md does not list" % (name, key))
+    return faults
+
+
+def broken_skin(source, folder):
+    """The demo's Ocean skin with its skin.ini and pictures damaged the same way on every run."""
+    shutil.copytree(os.path.join(source, "demo", "Skin", "Ocean"), folder)
+    rng = random.Random(14)
+    for name in os.listdir(folder):
+        path = os.path.join(folder, name)
+        data = bytearray(open(path, "rb").read())
+        if name == "skin.ini":
+            for _ in range(40):
+                data[rng.randrange(len(data))] = rng.choice(b"=[]\x00\xff;#0x-9")
+            data += b"\r\n[Main]\r\nName=Broken\r\nBgHSplitter=99999999999\r\nBackground=..\\..\\x.bmp\r\n"
+        else:
+            data = data[:rng.randrange(len(data))]
+        open(path, "wb").write(bytes(data))
+
+
 def main():
     build, source = os.path.abspath(sys.argv[1]), os.path.abspath(sys.argv[2])
     langs = languages(source)
@@ -98,6 +132,15 @@ def main():
     faults += check_pictures(out2, ["Lagoon"], langs)
     if any(f.startswith("main-page1-Ocean") for f in os.listdir(out2)):
         faults.append("a skin that was not asked for was rendered")
+    faults += check_source_keys(source)
+
+    # A broken skin: every window is still rendered (or reported), never a crash.
+    broken = os.path.join(build, "gallery-test", "outside", "Broken")
+    broken_skin(source, broken)
+    out3 = os.path.join(build, "gallery-test", "broken")
+    gallery(build, source, out3, broken, accept=(0, 1))
+    if not os.path.exists(os.path.join(out3, "index.html")):
+        faults.append("no index for the broken skin")
     if faults:
         sys.exit("\n".join(faults))
     print("gallery: %d skins x %d languages x %d windows, and an outside skin" %
