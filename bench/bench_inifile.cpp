@@ -51,23 +51,22 @@ int main() {
     wchar_t buf[64];
     size_t checksum = 0;
     const int rounds = 20;
-    t0 = Now();
-    for (int r = 0; r < rounds; ++r)
-        for (int s = 0; s < sections; ++s)
-            for (int k = 0; k < keys; ++k)
-                checksum += ini.GetPrivateProfileStringW(sectionNames[s].c_str(), keyNames[k].c_str(), L"", buf, 64);
-    double ours = (Now() - t0) / (rounds * sections * keys);
+    // Seconds per lookup over every key, rounds times.
+    auto timeLookups = [&]() {
+        double start = Now();
+        for (int r = 0; r < rounds; ++r)
+            for (int s = 0; s < sections; ++s)
+                for (int k = 0; k < keys; ++k)
+                    checksum += ini.GetPrivateProfileStringW(sectionNames[s].c_str(), keyNames[k].c_str(), L"", buf, 64);
+        return (Now() - start) / (rounds * sections * keys);
+    };
+    double ours = timeLookups();
 
     // The same lookups with a lookup recorder set (the gallery's and the checker's
     // case); without one the lookups above pay one pointer test.
     size_t recorded = 0;
     ini.SetLookupRecorder([](const CINIFile::Lookup&, void* count) { ++*static_cast<size_t*>(count); }, &recorded);
-    t0 = Now();
-    for (int r = 0; r < rounds; ++r)
-        for (int s = 0; s < sections; ++s)
-            for (int k = 0; k < keys; ++k)
-                checksum += ini.GetPrivateProfileStringW(sectionNames[s].c_str(), keyNames[k].c_str(), L"", buf, 64);
-    double withRecorder = (Now() - t0) / (rounds * sections * keys);
+    double withRecorder = timeLookups();
     ini.SetLookupRecorder(NULL, NULL);
 
     const int systemRounds = 1;

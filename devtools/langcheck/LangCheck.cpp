@@ -98,12 +98,7 @@ int LangCheck::Errors() const {
 }
 
 void LangCheck::Report(const CString& file, int line, bool error, const CString& text) {
-    LangFinding finding;
-    finding.file = file;
-    finding.line = line;
-    finding.error = error;
-    finding.text = text;
-    m_findings.push_back(finding);
+    m_findings.push_back({file, line, error, text});
 }
 
 CString LangCheck::EntryName(LANGUAGE_STRING_TYPE type, DWORD id) {

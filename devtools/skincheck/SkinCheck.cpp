@@ -59,12 +59,7 @@ int SkinCheck::Errors() const {
 }
 
 void SkinCheck::Report(const CString& file, int line, bool error, const CString& text) {
-    CheckFinding finding;
-    finding.file = file;
-    finding.line = line;
-    finding.error = error;
-    finding.text = text;
-    m_findings.push_back(finding);
+    m_findings.push_back({file, line, error, text});
 }
 
 void SkinCheck::Note(const CString& file, int line, const CString& text) {
