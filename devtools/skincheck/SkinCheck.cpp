@@ -156,8 +156,21 @@ void SkinCheck::CheckLine(const Line& line) {
     if (key->type == SkinReference::Integer || key->type == SkinReference::Colour) CheckNumber(line, *key);
     if (key->type == SkinReference::Bitmap) {
         SIZE size;
-        CheckPicture(line.value, line.number, true, size);
+        if (CheckPicture(line.value, line.number, true, size) && key->name.Left(6).CompareNoCase(L"Region") == 0 &&
+            !Is24BitBmp(m_folder + L"\\" + line.value))
+            Report(m_ini, line.number, true, line.value + L" is no 24-bit .bmp: the library shapes corners only from those");
     }
+}
+
+bool SkinCheck::Is24BitBmp(const CString& path) {
+    HANDLE file = CreateFileW(path, GENERIC_READ, FILE_SHARE_READ, NULL, OPEN_EXISTING, 0, NULL);
+    if (file == INVALID_HANDLE_VALUE) return false;
+    BYTE header[30] = {0};
+    DWORD got = 0;
+    bool read = ReadFile(file, header, sizeof header, &got, NULL) && got == sizeof header;
+    CloseHandle(file);
+    // The file header's "BM", then biBitCount in the info header.
+    return read && header[0] == 'B' && header[1] == 'M' && header[28] == 24 && header[29] == 0;
 }
 
 void SkinCheck::CheckNumber(const Line& line, const SkinReference::Key& key) {

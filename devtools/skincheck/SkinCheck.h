@@ -36,6 +36,7 @@ private:
     void CheckNumber(const Line& line, const SkinReference::Key& key);
     // The bitmap's size when it exists and decodes; reported otherwise.
     bool CheckPicture(const CString& name, int line, bool required, SIZE& size);
+    static bool Is24BitBmp(const CString& path);
     static bool DecodedSize(const CString& path, SIZE& size);
     void CheckFrames(const CString& name, int line, int across, int down, bool required);
     void CheckSplitters(const std::vector<Line>& lines);

@@ -80,16 +80,18 @@ TEST_F(SkinCheckFixture, EachFaultIsReportedAtItsLine) {
           "StatusBarBg=..\\outside.bmp\r\n"   // 7
           "[CommonDlg]\r\n"                   // 8
           "Background=garbage.bmp\r\n"        // 9
-          "[Caption]\r\n"                     // 10
-          "TitleBarImage=title.bmp\r\n"       // 11
-          "BgHSplitter=30\r\n"                // 12: the picture is 20 high
-          "BgVSplitter=-90\r\n"               // 13: and 80 wide
-          "TextOffset=4\r\n"                  // 14
-          "TextOffset=\r\n"                   // 15
-          "[Extras]\r\n"                      // 16
-          "FontSize=99999999999\r\n");        // 17
+          "RegionLT=corner.gif\r\n"           // 10: not a 24-bit .bmp
+          "[Caption]\r\n"                     // 11
+          "TitleBarImage=title.bmp\r\n"       // 12
+          "BgHSplitter=30\r\n"                // 13: the picture is 20 high
+          "BgVSplitter=-90\r\n"               // 14: and 80 wide
+          "TextOffset=4\r\n"                  // 15
+          "TextOffset=\r\n"                   // 16
+          "[Extras]\r\n"                      // 17
+          "FontSize=99999999999\r\n");        // 18
     Write(L"garbage.bmp", "BM not a bitmap");
     Write(L"title.bmp", Bmp(80, 20));
+    Write(L"corner.gif", ReadFileBytes(CString(ORVALE_DEMO_DATA) + L"\\Skin\\Default\\preview.gif"));
     Write(L"SysMenu.bmp", Bmp(70, 54));
     Write(L"button.bmp", Bmp(40, 30));
     std::vector<CString> faults = Faults({L"button.bmp"});
@@ -99,15 +101,16 @@ TEST_F(SkinCheckFixture, EachFaultIsReportedAtItsLine) {
     EXPECT_TRUE(HasFault(faults, L"6: error", L"missing.bmp is missing"));
     EXPECT_TRUE(HasFault(faults, L"7: error", L"leads out of the skin folder"));
     EXPECT_TRUE(HasFault(faults, L"0: error", L"cannot be decoded"));
-    EXPECT_TRUE(HasFault(faults, L"12: warning", L"BgHSplitter=30 is larger than title.bmp (20 pixels high)"));
-    EXPECT_TRUE(HasFault(faults, L"13: warning", L"BgVSplitter=90 is larger than title.bmp (80 pixels wide)"));
-    EXPECT_TRUE(HasFault(faults, L"15: warning", L"given again (first on line 14)"));
-    EXPECT_TRUE(HasFault(faults, L"15: warning", L"is empty: the library uses its default 0"));
-    EXPECT_TRUE(HasFault(faults, L"16: warning", L"[Extras] is not a section the library names"));
-    EXPECT_TRUE(HasFault(faults, L"17: error", L"out of the 32-bit range"));
+    EXPECT_TRUE(HasFault(faults, L"13: warning", L"BgHSplitter=30 is larger than title.bmp (20 pixels high)"));
+    EXPECT_TRUE(HasFault(faults, L"14: warning", L"BgVSplitter=90 is larger than title.bmp (80 pixels wide)"));
+    EXPECT_TRUE(HasFault(faults, L"16: warning", L"given again (first on line 15)"));
+    EXPECT_TRUE(HasFault(faults, L"16: warning", L"is empty: the library uses its default 0"));
+    EXPECT_TRUE(HasFault(faults, L"17: warning", L"[Extras] is not a section the library names"));
+    EXPECT_TRUE(HasFault(faults, L"18: error", L"out of the 32-bit range"));
     EXPECT_TRUE(HasFault(faults, L"0: warning", L"70x54 does not split into 4 x 3 frames"));
     EXPECT_TRUE(HasFault(faults, L"0: warning", L"40x30 does not split into 1 x 4 frames"));
-    EXPECT_EQ(6, m_errors);
+    EXPECT_TRUE(HasFault(faults, L"10: error", L"corner.gif is no 24-bit .bmp"));
+    EXPECT_EQ(7, m_errors);
 }
 
 TEST_F(SkinCheckFixture, AFolderWithoutSkinIniOrNameIsAnError) {
