@@ -76,6 +76,16 @@ bool WriteUtf8File(const CString& path, const CString& text) {
     return ok;
 }
 
+// The plain about box's template number is also the demo's main window's, and a
+// host's resources are found before the library's: this takes the library's own.
+BOOL CreateFromLibraryTemplate(CDialog& dialog, UINT templateId, CWnd* parent) {
+    HMODULE library = GetModuleHandleW(L"Orvale71U.dll");
+    HRSRC found = library ? FindResourceW(library, MAKEINTRESOURCEW(templateId), RT_DIALOG) : NULL;
+    HGLOBAL loaded = found ? LoadResource(library, found) : NULL;
+    const DLGTEMPLATE* dialogTemplate = loaded ? static_cast<const DLGTEMPLATE*>(LockResource(loaded)) : NULL;
+    return dialogTemplate && dialog.CreateDlgIndirect(dialogTemplate, parent, library);
+}
+
 }  // namespace
 
 DemoGallery::DemoGallery() : m_requested(false), m_failures(0) {
@@ -178,6 +188,8 @@ void DemoGallery::WriteSkinLanguage(DemoDialog& main, DemoControlsPage& controls
     ShotOfDialog(chooser, chooser.Create(IDD_ZU_CHOOSESKIN, &main), L"chooser");
     ZuAboutDlg about(&main);
     ShotOfDialog(about, about.Create(IDD_ZU_ABOUT, &main), L"about");
+    ZuAboutTamsorDlg plainAbout(&main);
+    ShotOfDialog(plainAbout, CreateFromLibraryTemplate(plainAbout, IDD_ZU_ABOUT_TAMSOR, &main), L"about-plain");
     DemoMessageBox box(&main);
     ShotOfDialog(box, box.CreateModeless(), L"simple-dialog");
     GalleryControls more;

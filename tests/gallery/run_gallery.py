@@ -14,7 +14,7 @@ import shutil
 import subprocess
 import sys
 
-WINDOWS = ["main-page1", "menu", "list", "controls", "chooser", "about", "simple-dialog", "more-controls"]
+WINDOWS = ["main-page1", "menu", "list", "controls", "chooser", "about", "about-plain", "simple-dialog", "more-controls"]
 
 
 def gallery(build, source, out, *skins, accept=(0,)):
