@@ -109,7 +109,7 @@ CString DemoGallery::PrepareAppFolder(const CString& appDir) {
     // The demo's skins always: the start-up skin is among them.
     CopyFolder(appDir + L"\\Skin", app + L"\\Skin");
     if (m_extraSkins.empty()) {
-        m_skins = SubfolderNames(app + L"\\Skin");
+        m_skins = SubfolderNames(appDir + L"\\Skin");  // not what earlier runs staged
     } else {
         for (const CString& folder : m_extraSkins) {
             CString name = BaseName(folder);
