@@ -51,12 +51,23 @@ int main() {
     wchar_t buf[64];
     size_t checksum = 0;
     const int rounds = 20;
-    t0 = Now();
-    for (int r = 0; r < rounds; ++r)
-        for (int s = 0; s < sections; ++s)
-            for (int k = 0; k < keys; ++k)
-                checksum += ini.GetPrivateProfileStringW(sectionNames[s].c_str(), keyNames[k].c_str(), L"", buf, 64);
-    double ours = (Now() - t0) / (rounds * sections * keys);
+    // Seconds per lookup over every key, rounds times.
+    auto timeLookups = [&]() {
+        double start = Now();
+        for (int r = 0; r < rounds; ++r)
+            for (int s = 0; s < sections; ++s)
+                for (int k = 0; k < keys; ++k)
+                    checksum += ini.GetPrivateProfileStringW(sectionNames[s].c_str(), keyNames[k].c_str(), L"", buf, 64);
+        return (Now() - start) / (rounds * sections * keys);
+    };
+    double ours = timeLookups();
+
+    // The same lookups with a lookup recorder set (the gallery's and the checker's
+    // case); without one the lookups above pay one pointer test.
+    size_t recorded = 0;
+    ini.SetLookupRecorder([](const CINIFile::Lookup&, void* count) { ++*static_cast<size_t*>(count); }, &recorded);
+    double withRecorder = timeLookups();
+    ini.SetLookupRecorder(NULL, NULL);
 
     const int systemRounds = 1;
     t0 = Now();
@@ -69,6 +80,8 @@ int main() {
 
     printf("CINIFile lookup: %.0f ns; GetPrivateProfileStringW: %.0f ns; ratio %.0fx (target >= 100x)\n",
            ours * 1e9, system * 1e9, system / ours);
+    printf("CINIFile lookup with a recorder: %.0f ns (%.2fx the lookup without; %zu recorded)\n",
+           withRecorder * 1e9, withRecorder / ours, recorded);
     printf("CINIFile load: %.1f MB/s (%zu bytes, %.3f ms)\n", text.size() / loadSeconds / 1e6, text.size(),
            loadSeconds * 1e3);
     printf("(checksum %zu)\n", checksum);

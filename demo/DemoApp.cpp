@@ -4,11 +4,13 @@
 //   OrvaleDemo.exe /screenshots FOLDER  writes one PNG per skin and language, the skin
 //                                       chooser, about and message box in every skin,
 //                                       and the window after a restart; then exits
+//   OrvaleDemo.exe /gallery OUT [SKIN...] the skin gallery (Gallery.h); then exits
 #include <Orvale.h>
 #include "DemoControlsPage.h"
 #include "DemoDialog.h"
 #include "DemoListPage.h"
 #include "DemoMessageBox.h"
+#include "Gallery.h"
 #include "Screenshot.h"
 #include "resource.h"
 #include <stdio.h>
@@ -29,6 +31,7 @@ private:
     std::unique_ptr<DemoDialog> m_dialog;
     // Pages of their own beside the main window, owned by it.
     DemoControlsPage m_controls;
+    DemoGallery m_gallery;
 };
 
 DemoApp theApp;
@@ -73,14 +76,14 @@ BOOL DemoApp::InitInstance() {
     GetModuleFileNameW(NULL, exe, MAX_PATH);
     CString dir(exe);
     dir = dir.Left(dir.ReverseFind(L'\\'));
-    SetCurrentDirectoryW(dir);
+    SetCurrentDirectoryW(m_gallery.PrepareAppFolder(dir));
     CoInitializeEx(NULL, COINIT_APARTMENTTHREADED);
 
     ZuDialogApp::InitInstance();
 
     CString args(m_lpCmdLine ? m_lpCmdLine : L"");
     args.Trim();
-    bool screenshots = args.Left(12).CompareNoCase(L"/screenshots") == 0;
+    bool screenshots = args.Left(12).CompareNoCase(L"/screenshots") == 0 || m_gallery.Requested();
     if (screenshots) {
         // Screenshots always start from the built-in default skin and language, and
         // from the first-start placement.
@@ -97,7 +100,8 @@ BOOL DemoApp::InitInstance() {
         CString folder = args.Mid(12);
         folder.Trim();
         folder.Trim(L'"');
-        int rc = WriteScreenshots(folder.IsEmpty() ? dir : folder);
+        int rc = m_gallery.Requested() ? m_gallery.Write(*m_dialog, m_controls)
+                                       : WriteScreenshots(folder.IsEmpty() ? dir : folder);
         if (m_dialog->GetSafeHwnd()) {
             m_dialog->SetQuitOnClose(FALSE);
             m_dialog->DestroyWindow();
@@ -129,22 +133,9 @@ void Report(int& failures, BOOL ok, const CString& path) {
     fflush(stdout);
 }
 
-void Settle() {
-    MSG msg;
-    while (PeekMessageW(&msg, NULL, 0, 0, PM_REMOVE)) {
-        if (msg.message == WM_QUIT) continue;
-        DispatchMessageW(&msg);
-    }
-}
-
 // Shows a modeless dialog, captures it with its frame, destroys it.
 void ShotOf(int& failures, CDialog& dialog, const CString& path) {
-    dialog.ShowWindow(SW_SHOW);
-    dialog.SetForegroundWindow();
-    Settle();
-    dialog.RedrawWindow(NULL, NULL, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW);
-    Settle();
-    Report(failures, SaveWindowPng(dialog.GetSafeHwnd(), path), path);
+    Report(failures, SaveRepaintedWindowPng(dialog.GetSafeHwnd(), path), path);
     dialog.DestroyWindow();
 }
 
@@ -160,11 +151,11 @@ int DemoApp::WriteScreenshots(const CString& folder) {
         for (DWORD l = 0; l < g_language.GetNumLanguageStrings(); ++l) {
             m_dialog->SelectLanguage((int)l);
             m_dialog->SetForegroundWindow();
-            Settle();
+            SettleMessages();
             CString path;
             path.Format(L"%s\\demo-%s.png", folder.GetString(), m_dialog->CurrentNames().GetString());
             m_dialog->RedrawWindow(NULL, NULL, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW);
-            Settle();
+            SettleMessages();
             Report(failures, SaveWindowPng(m_dialog->GetSafeHwnd(), path), path);
         }
         m_dialog->SelectLanguage(0);
@@ -188,9 +179,9 @@ int DemoApp::WriteScreenshots(const CString& folder) {
     // The first skin once more, with the View menu and its run-time popups open.
     m_dialog->SelectSkin(0);
     m_dialog->SelectLanguage(0);
-    Settle();
+    SettleMessages();
     m_dialog->GetMenuBar()->DisplayMenu(DEMO_VIEW_MENU);
-    Settle();
+    SettleMessages();
     RECT area;
     m_dialog->GetWindowRect(&area);
     area.right += 160;
@@ -242,16 +233,16 @@ int DemoApp::WriteRestartShot(const CString& folder) {
     m_dialog->SendMessage(WM_SYSCOMMAND, SC_RESTORE, 0);
     m_dialog->SetQuitOnClose(FALSE);
     m_dialog->SendMessage(WM_CLOSE);
-    Settle();
+    SettleMessages();
     m_pMainWnd = NULL;
     m_dialog.reset(new DemoDialog);
     if (!m_dialog->CreateMain()) return 1;
     m_pMainWnd = m_dialog.get();
     m_dialog->ShowWindow(SW_SHOW);
     m_dialog->SetForegroundWindow();
-    Settle();
+    SettleMessages();
     m_dialog->RedrawWindow(NULL, NULL, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW);
-    Settle();
+    SettleMessages();
     CString path;
     path.Format(L"%s\\demo-restart-%s.png", folder.GetString(), g_pref.GetString(L"window_rect").GetString());
     path.Replace(L',', L'_');

@@ -54,6 +54,8 @@ void DemoControlsPage::SharedBitmap::Borrow(HBITMAP bitmap) {
 
 DemoControlsPage::DemoControlsPage() : m_template(PageTemplate()) {}
 
+std::vector<BYTE> DemoControlsPage::EmptyTemplate() { return PageTemplate(); }
+
 DemoControlsPage::~DemoControlsPage() {
     if (CWnd::GetSafeHwnd()) DestroyWindow();
 }

@@ -19,6 +19,8 @@ public:
     // Hides the page and its balloon, out of the way of the main window's own
     // screen captures.
     void PutAway();
+    // An empty template: a captionless skinned pop-up whose controls are made in code.
+    static std::vector<BYTE> EmptyTemplate();
 
 protected:
     BOOL OnInitDialog() override;

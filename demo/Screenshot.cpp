@@ -74,3 +74,20 @@ BOOL SaveScreenPng(const RECT& rc, const wchar_t* path) {
     ReleaseDC(NULL, screen);
     return ok;
 }
+
+void SettleMessages() {
+    MSG msg;
+    while (PeekMessageW(&msg, NULL, 0, 0, PM_REMOVE)) {
+        if (msg.message == WM_QUIT) continue;
+        DispatchMessageW(&msg);
+    }
+}
+
+BOOL SaveRepaintedWindowPng(HWND hwnd, const wchar_t* path) {
+    ShowWindow(hwnd, SW_SHOW);
+    SetForegroundWindow(hwnd);
+    SettleMessages();
+    RedrawWindow(hwnd, NULL, NULL, RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_ALLCHILDREN | RDW_UPDATENOW);
+    SettleMessages();
+    return SaveWindowPng(hwnd, path);
+}

@@ -9,6 +9,22 @@
 
 class ORVALE_API CINIFile {
 public:
+    // One lookup as a recorder sees it: the names as the caller passed them, the
+    // kind of lookup and its default (intDefault for Int, stringDefault for String),
+    // and whether the key is in the file.
+    enum LookupKind { IntLookup, StringLookup };
+    struct Lookup {
+        const wchar_t* section;
+        const wchar_t* key;
+        LookupKind kind;
+        int intDefault;
+        const wchar_t* stringDefault;  // never null for a String lookup
+        bool found;
+    };
+    // Called on every Int and String lookup, after the value was found; context is
+    // passed back unchanged. Tools set one to learn which keys the library reads.
+    typedef void (*LookupRecorder)(const Lookup& lookup, void* context);
+
     CINIFile();
     CINIFile(const CINIFile& other);
     CINIFile& operator=(const CINIFile& other);
@@ -20,6 +36,10 @@ public:
     // non-zero when the file could be opened, whatever its lines hold.
     int Load(const wchar_t* path, int isUnicode);
     void Cleanup();
+
+    // Replaces the recorder (NULL: none, the default). The recorder belongs to this
+    // object: copies and assignments keep their own.
+    void SetLookupRecorder(LookupRecorder recorder, void* context);
 
     // The value converted like wcstol in base 0 (hex, octal, decimal), as its
     // 32-bit pattern; the default when the key is missing or its value empty.
@@ -38,5 +58,10 @@ private:
     void ParseLine(std::wstring line, std::wstring& section);
     const std::wstring* Find(const wchar_t* section, const wchar_t* key) const;
 
+    void Record(const wchar_t* section, const wchar_t* key, LookupKind kind, int intDefault,
+                const wchar_t* stringDefault, bool found) const;
+
     SectionMap* m_sections;
+    LookupRecorder m_recorder;  // NULL unless a tool records lookups
+    void* m_recorderContext;    // borrowed, the recorder's own
 };

@@ -60,9 +60,10 @@ std::wstring DecodeUtf16(const std::string& bytes) {
 
 }  // namespace
 
-CINIFile::CINIFile() : m_sections(new SectionMap) {}
+CINIFile::CINIFile() : m_sections(new SectionMap), m_recorder(NULL), m_recorderContext(NULL) {}
 
-CINIFile::CINIFile(const CINIFile& other) : m_sections(new SectionMap(*other.m_sections)) {}
+CINIFile::CINIFile(const CINIFile& other)
+    : m_sections(new SectionMap(*other.m_sections)), m_recorder(NULL), m_recorderContext(NULL) {}
 
 CINIFile& CINIFile::operator=(const CINIFile& other) {
     if (this != &other) *m_sections = *other.m_sections;
@@ -72,6 +73,18 @@ CINIFile& CINIFile::operator=(const CINIFile& other) {
 CINIFile::~CINIFile() { delete m_sections; }
 
 void CINIFile::Cleanup() { m_sections->clear(); }
+
+void CINIFile::SetLookupRecorder(LookupRecorder recorder, void* context) {
+    m_recorder = recorder;
+    m_recorderContext = context;
+}
+
+void CINIFile::Record(const wchar_t* section, const wchar_t* key, LookupKind kind, int intDefault,
+                      const wchar_t* stringDefault, bool found) const {
+    Lookup lookup = {section ? section : L"", key ? key : L"", kind, intDefault, stringDefault ? stringDefault : L"",
+                     found};
+    m_recorder(lookup, m_recorderContext);
+}
 
 int CINIFile::Load(const wchar_t* path, int isUnicode) {
     std::string bytes;
@@ -151,6 +164,7 @@ const std::wstring* CINIFile::Find(const wchar_t* section, const wchar_t* key) c
 
 UINT CINIFile::GetPrivateProfileIntW(const wchar_t* section, const wchar_t* key, int def) const {
     const std::wstring* value = Find(section, key);
+    if (m_recorder) Record(section, key, IntLookup, def, NULL, value != NULL);
     if (!value || value->empty()) return (UINT)def;
     return (UINT)wcstol(value->c_str(), NULL, 0);
 }
@@ -158,6 +172,7 @@ UINT CINIFile::GetPrivateProfileIntW(const wchar_t* section, const wchar_t* key,
 DWORD CINIFile::GetPrivateProfileStringW(const wchar_t* section, const wchar_t* key, const wchar_t* def,
                                          wchar_t* buffer, DWORD size) const {
     const std::wstring* value = Find(section, key);
+    if (m_recorder) Record(section, key, StringLookup, 0, def, value != NULL);
     std::wstring result = value ? *value : std::wstring(def ? def : L"");
     if (!buffer || result.size() >= size) {
         ZU_LOG_EVENT(L"");

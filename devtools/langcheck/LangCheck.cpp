@@ -93,23 +93,12 @@ std::vector<CString> Tokens(const CString& line) {
 
 }  // namespace
 
-CString LangFinding::Format() const {
-    CString out;
-    out.Format(L"%s:%d: %s: %s", file.GetString(), line, error ? L"error" : L"warning", text.GetString());
-    return out;
-}
-
 int LangCheck::Errors() const {
     return (int)std::count_if(m_findings.begin(), m_findings.end(), [](const LangFinding& f) { return f.error; });
 }
 
 void LangCheck::Report(const CString& file, int line, bool error, const CString& text) {
-    LangFinding finding;
-    finding.file = file;
-    finding.line = line;
-    finding.error = error;
-    finding.text = text;
-    m_findings.push_back(finding);
+    m_findings.push_back({file, line, error, text});
 }
 
 CString LangCheck::EntryName(LANGUAGE_STRING_TYPE type, DWORD id) {

@@ -3,17 +3,12 @@
 #pragma once
 
 #include <Orvale.h>
+#include "CheckFinding.h"
 #include <ZuLangFile.h>
 #include <string>
 #include <vector>
 
-struct LangFinding {
-    CString file;
-    int line = 0;
-    bool error = false;
-    CString text;
-    CString Format() const;
-};
+typedef CheckFinding LangFinding;
 
 class LangCheck {
 public:

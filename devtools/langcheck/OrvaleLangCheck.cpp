@@ -10,27 +10,19 @@
 
 namespace {
 
-void PrintUtf8(const CString& text) {
-    int n = WideCharToMultiByte(CP_UTF8, 0, text, text.GetLength(), NULL, 0, NULL, NULL);
-    std::string bytes((size_t)n, '\0');
-    WideCharToMultiByte(CP_UTF8, 0, text, text.GetLength(), &bytes[0], n, NULL, NULL);
-    fwrite(bytes.data(), 1, bytes.size(), stdout);
-    fputc('\n', stdout);
-}
-
 int Miss(int argc, wchar_t** argv) {
     std::wstring lang;
     if (!LangCheck::MissToLang(argv[2], lang)) {
-        PrintUtf8(CString(argv[2]) + L":0: error: cannot be read");
+        PrintUtf8Line(CString(argv[2]) + L":0: error: cannot be read");
         return 1;
     }
     if (argc < 4) {
-        PrintUtf8(CString(lang.c_str() + 1));
+        PrintUtf8Line(CString(lang.c_str() + 1));
         return 0;
     }
     FILE* out = _wfopen(argv[3], L"wb");
     if (!out) {
-        PrintUtf8(CString(argv[3]) + L":0: error: cannot be written");
+        PrintUtf8Line(CString(argv[3]) + L":0: error: cannot be written");
         return 1;
     }
     fwrite(lang.data(), sizeof(wchar_t), lang.size(), out);
@@ -50,7 +42,7 @@ int wmain(int argc, wchar_t** argv) {
     }
     LangCheck check;
     check.Check(argv[1], argc > 2 ? argv[2] : L"", argc > 3 ? argv[3] : L"");
-    for (const LangFinding& finding : check.Findings()) PrintUtf8(finding.Format());
+    for (const LangFinding& finding : check.Findings()) PrintUtf8Line(finding.Format());
     fflush(stdout);
     return check.Errors() ? 1 : 0;
 }

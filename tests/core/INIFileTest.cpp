@@ -2,6 +2,8 @@
 #include <INIFile.h>
 #include <gtest/gtest.h>
 #include "TestSupport.h"
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -138,4 +140,48 @@ TEST_F(IniFixture, BadLinesAndShortBuffersAreLogged) {
     wchar_t buf[2];
     EXPECT_EQ(0u, m_ini.GetPrivateProfileStringW(L"Main", L"Good", L"", buf, 1));
     EXPECT_EQ(3u, events());
+}
+
+namespace {
+
+struct RecordedLookup {
+    std::wstring section, key, stringDefault;
+    CINIFile::LookupKind kind;
+    int intDefault;
+    bool found;
+};
+
+void RecordInto(const CINIFile::Lookup& lookup, void* context) {
+    static_cast<std::vector<RecordedLookup>*>(context)->push_back(
+        {lookup.section, lookup.key, lookup.stringDefault, lookup.kind, lookup.intDefault, lookup.found});
+}
+
+}  // namespace
+
+TEST_F(IniFixture, TheRecorderSeesEveryLookupAsCalledAndCopiesDoNotInheritIt) {
+    ASSERT_NE(0, LoadText("[Main]\r\nSize=12\r\nEmpty=\r\nName=x\r\n"));
+    std::vector<RecordedLookup> seen;
+    m_ini.SetLookupRecorder(RecordInto, &seen);
+    CINIFile copy(m_ini);
+    EXPECT_EQ(12u, m_ini.GetPrivateProfileIntW(L"main", L"Size", 3));
+    EXPECT_EQ(4u, m_ini.GetPrivateProfileIntW(L"Main", L"Empty", 4));
+    EXPECT_STREQ(L"fallback", Str(L"Other", L"Name", L"fallback"));
+    wchar_t tiny[1];
+    EXPECT_EQ(0u, m_ini.GetPrivateProfileStringW(L"Main", L"Name", NULL, tiny, 1));
+    copy.GetPrivateProfileIntW(L"Main", L"Size", 0);
+    ASSERT_EQ(4u, seen.size());
+    EXPECT_EQ(L"main", seen[0].section);
+    EXPECT_EQ(L"Size", seen[0].key);
+    EXPECT_EQ(CINIFile::IntLookup, seen[0].kind);
+    EXPECT_EQ(3, seen[0].intDefault);
+    EXPECT_TRUE(seen[0].found);
+    EXPECT_TRUE(seen[1].found);  // present though empty: the default is used
+    EXPECT_EQ(CINIFile::StringLookup, seen[2].kind);
+    EXPECT_EQ(L"fallback", seen[2].stringDefault);
+    EXPECT_FALSE(seen[2].found);
+    EXPECT_EQ(L"", seen[3].stringDefault);  // a null default is reported as ""
+    EXPECT_TRUE(seen[3].found);
+    m_ini.SetLookupRecorder(NULL, NULL);
+    m_ini.GetPrivateProfileIntW(L"Main", L"Size", 0);
+    EXPECT_EQ(4u, seen.size());
 }
