@@ -165,7 +165,7 @@ int DemoApp::WriteScreenshots(const CString& folder) {
     // would otherwise cover.
     for (int s = 0; s < skins; ++s) {
         m_dialog->SelectSkin(s);
-        Settle();
+        SettleMessages();
         CString listPath;
         listPath.Format(L"%s\\list-%s.png", folder.GetString(), g_skinMgr.GetCurrentSkin().GetString());
         Report(failures,
