@@ -37,6 +37,17 @@ BOOL WritePng(const wchar_t* path, const BYTE* bgra, int width, int height) {
     return SUCCEEDED(frame->Commit()) && SUCCEEDED(encoder->Commit());
 }
 
+// Wine draws a window into a surface of its own and copies that to the screen when
+// the thread finds no message waiting (while it stays busy, at most every 50 ms
+// after a paint): a screen read right after painting may show a half-copied
+// window. A peek for a message nobody posts finds none and so copies everything.
+void PushPaintingToScreen() {
+    const UINT kNeverPosted = WM_APP + 0x3FFF;
+    MSG none;
+    PeekMessageW(&none, NULL, kNeverPosted, kNeverPosted, PM_NOREMOVE);
+    GdiFlush();
+}
+
 }  // namespace
 
 BOOL SaveWindowPng(HWND hwnd, const wchar_t* path) {
@@ -49,7 +60,7 @@ BOOL SaveWindowPng(HWND hwnd, const wchar_t* path) {
 BOOL SaveScreenPng(const RECT& rc, const wchar_t* path) {
     int width = rc.right - rc.left, height = rc.bottom - rc.top;
     if (width <= 0 || height <= 0) return FALSE;
-    GdiFlush();
+    PushPaintingToScreen();
 
     BITMAPINFO bi = {};
     bi.bmiHeader.biSize = sizeof(bi.bmiHeader);

@@ -698,4 +698,42 @@ TEST_F(SkinDialogFixture, RepeatedSkinLoadsAndPaintsReleaseEveryGdiObject) {
     EXPECT_EQ(RGB(5, 6, 7), s.Pixel(100, 100)) << "the copied backdrop is the background";
 }
 
+// Two skinned dialogs whose buttons share the skin's button bitmap: the one that goes
+// takes nothing of the survivor's with it, across skin loads.
+TEST_F(SkinDialogFixture, ASurvivingButtonPaintsAsBeforeWhenAnotherSharerWasDestroyed) {
+    const COLORREF magenta = RGB(255, 0, 255);
+    Bitmap(L"button.bmp", 20, 40, [=](int x, int y) { return x == 2 ? magenta : RGB(0, y * 5, 100); });
+    UseSkin("");
+    Make();
+    ZuButton survivor;
+    ASSERT_TRUE(survivor.SubclassDlgItem(102, &m_dlg));
+    m_dlg.LoadButtonSkin(survivor, L"button.bmp", FALSE, magenta);
+    auto print = [&](Surface& surface) {
+        survivor.SendMessage(WM_PRINTCLIENT, (WPARAM)surface.DC()->m_hDC, PRF_CLIENT);
+    };
+    Surface before(20, 10);
+    print(before);
+    ASSERT_EQ(RGB(0, (10 + 3) * 5, 100), before.At(5, 3)) << "the normal frame";
+    {
+        TestDialog other;
+        ASSERT_TRUE(other.CreateIndirect(m_template.Get(), NULL));
+        ZuButton sharer;
+        ASSERT_TRUE(sharer.SubclassDlgItem(102, &other));
+        other.LoadButtonSkin(sharer, L"button.bmp", FALSE, magenta);
+        Surface surface(20, 10);
+        sharer.SendMessage(WM_PRINTCLIENT, (WPARAM)surface.DC()->m_hDC, PRF_CLIENT);
+        ASSERT_TRUE(surface.SameAs(before)) << "both draw the one shared decoding";
+        other.DestroyWindow();
+    }
+    for (int load = 0; load < 4; ++load) {
+        // Skinned again by its dialog, or not: then it asks for the new decoding itself.
+        ASSERT_EQ(1, g_skinMgr.LoadSkin(L"T"));
+        if (load % 2) m_dlg.LoadButtonSkin(survivor, L"button.bmp", FALSE, magenta);
+        Surface after(20, 10);
+        print(after);
+        EXPECT_TRUE(after.SameAs(before)) << "load " << load << ": " << std::hex << after.At(5, 3);
+    }
+    survivor.UnsubclassWindow();
+}
+
 }  // namespace
