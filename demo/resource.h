@@ -2,7 +2,7 @@
 #pragma once
 
 #define IDR_DEMO_MENU 2000
-#define IDD_DEMO_MAIN 0x0065
+#define IDD_DEMO_MAIN 0x0068  // 101 (0x65) is the library's own about box
 #define IDD_DEMO_PANEL 0x0066
 #define IDD_DEMO_MESSAGE 0x0067
 
