@@ -2,7 +2,8 @@
 // its skins and languages in folders beside it, and one main window.
 //   OrvaleDemo.exe                      shows the window until it is closed
 //   OrvaleDemo.exe /screenshots FOLDER  writes one PNG per skin and language, the skin
-//                                       chooser, about and message box in every skin,
+//                                       chooser, about, message box, shutdown countdown
+//                                       and overwrite warning in every skin,
 //                                       and the window after a restart; then exits
 #include <Orvale.h>
 #include "DemoControlsPage.h"
@@ -220,6 +221,21 @@ int DemoApp::WriteDialogShots(const CString& folder) {
     if (box.CreateModeless()) {
         path.Format(L"%s\\message-%s.png", folder.GetString(), skin.GetString());
         ShotOf(failures, box, path);
+    }
+    // The shutdown countdown stopped at its start, and the overwrite warning.
+    ZuShutDownDlg countdown(m_dialog.get());
+    countdown.Shutdown();
+    if (countdown.Create(IDD_ZU_SHUTDOWN, m_dialog.get())) {
+        countdown.KillTimer(ZU_SHUTDOWN_TIMER);
+        path.Format(L"%s\\shutdown-%s.png", folder.GetString(), skin.GetString());
+        ShotOf(failures, countdown, path);
+    }
+    ZuFileExistWarningDlg overwrite(m_dialog.get());
+    CString target = g_pref.GetAppDir() + L"\\Reports\\2026\\December\\Quarterly results of the demo.txt";
+    overwrite.SetFileName(target);
+    if (overwrite.Create(IDD_ZU_FILEEXIST, m_dialog.get())) {
+        path.Format(L"%s\\overwrite-%s.png", folder.GetString(), skin.GetString());
+        ShotOf(failures, overwrite, path);
     }
     return failures;
 }

@@ -66,4 +66,7 @@ private:
     void SetTexts(UINT messageId, UINT labelId);
     void ApplySkinColors();
     void EndWithAction();
+    // The text in lines (at blanks) that fit the static text's width: it breaks
+    // lines only at line feeds.
+    static CString WrapToControl(ZuStatic& control, const CString& text);
 };

@@ -66,7 +66,7 @@ BOOL ZuShutDownDlg::OnInitDialog() {
     m_fontClock.CreatePointFont(120, L"MS Shell Dlg");
     m_clock.SetFont(&m_fontClock, TRUE);
     m_clock.SetTextFont(&m_fontClock);
-    m_message.SetWindowText(m_strMessage);
+    m_message.SetWindowText(WrapToControl(m_message, m_strMessage));
     m_label.SetWindowText(m_strLabel);
     // The time left from the start, not the template's placeholder.
     m_clock.SetWindowText(FormatRemaining(m_nTicks));
@@ -75,6 +75,32 @@ BOOL ZuShutDownDlg::OnInitDialog() {
     LoadButtonSkin(m_btnCancel, L"button.bmp", TRUE, 0xFF00FF);
     ApplySkinColors();
     return TRUE;
+}
+
+CString ZuShutDownDlg::WrapToControl(ZuStatic& control, const CString& text) {
+    CRect client;
+    control.GetClientRect(&client);
+    CClientDC dc(&control);
+    CFont* font = control.GetFontEx();
+    CSelectGuard fontGuard(&dc, font && font->GetSafeHandle() ? font : NULL);
+    const int width = client.Width() - 4;  // the static's text margins
+    CString wrapped, line;
+    int start = 0;
+    while (start < text.GetLength()) {
+        int end = text.Find(L' ', start);
+        if (end < 0) end = text.GetLength();
+        const CString word = text.Mid(start, end - start);
+        const CString longer = line.IsEmpty() ? word : line + L" " + word;
+        if (!line.IsEmpty() && dc.GetTextExtent(longer, longer.GetLength()).cx > width) {
+            wrapped += line + L"\n";
+            line = word;
+        } else {
+            line = longer;
+        }
+        start = end + 1;
+    }
+    // A closing blank stays, as it was written.
+    return wrapped + line + (text.Right(1) == L" " ? L" " : L"");
 }
 
 void ZuShutDownDlg::PlaceWindowControl() {

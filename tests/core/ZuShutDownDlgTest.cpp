@@ -88,7 +88,9 @@ TEST_F(ShutDownFixture, EachActionShowsItsTexts) {
         ProbedShutDown dlg;
         if (c.setter) (dlg.*c.setter)();
         ASSERT_TRUE(dlg.Create(IDD_ZU_SHUTDOWN, NULL));
-        EXPECT_EQ(CString(c.message), CString(dlg.m_message.GetText()));
+        CString shown = dlg.m_message.GetText();
+        shown.Replace(L'\n', L' ');
+        EXPECT_EQ(CString(c.message), shown) << "in lines that fit";
         EXPECT_EQ(CString(c.label), CString(dlg.m_label.GetText()));
         EXPECT_EQ(CString(L"00:00:30"), CString(dlg.m_clock.GetText())) << "the time left, from the start";
         CString caption;
@@ -107,7 +109,9 @@ TEST_F(ShutDownFixture, TranslatedExitTextNamesTheProduct) {
     dlg.KillMe();
     dlg.SetTitle(L"Job done");
     ASSERT_TRUE(dlg.Create(IDD_ZU_SHUTDOWN, NULL));
-    EXPECT_EQ(CString(L"Batch Tool wird beendet. "), CString(dlg.m_message.GetText()));
+    CString shown = dlg.m_message.GetText();
+    shown.Replace(L'\n', L' ');
+    EXPECT_EQ(CString(L"Batch Tool wird beendet. "), shown);
     EXPECT_EQ(CString(L"Zeit bis zum Ende:"), CString(dlg.m_label.GetText()));
     CString caption;
     dlg.GetWindowText(caption);
@@ -142,6 +146,16 @@ TEST_F(ShutDownFixture, StartsTopmostWithTheControlsBelowTheTitleBarAndABigClock
     EXPECT_EQ(-MulDiv(12, GetDeviceCaps(screen, LOGPIXELSY), 72), clock.lfHeight);
     ReleaseDC(NULL, screen);
     EXPECT_STREQ(L"MS Shell Dlg", clock.lfFaceName);
+    // The warning is broken into lines that fit its box.
+    EXPECT_GE(dlg.m_message.GetLineCount(), 2);
+    CClientDC dc(&dlg.m_message);
+    CSelectGuard font(&dc, dlg.m_message.GetFontEx());
+    CRect box;
+    dlg.m_message.GetClientRect(&box);
+    for (int i = 0; i < dlg.m_message.GetLineCount(); ++i) {
+        CString line = dlg.m_message.GetLine(i);
+        EXPECT_LE(dc.GetTextExtent(line, line.GetLength()).cx, box.Width() - 4) << CStringA(line).GetString();
+    }
     dlg.DestroyWindow();
 }
 
