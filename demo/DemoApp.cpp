@@ -27,6 +27,7 @@ private:
     int WriteScreenshots(const CString& folder);
     int WriteDialogShots(const CString& folder);
     int WriteRestartShot(const CString& folder);
+    int WriteUpdateShot(const CString& folder);
     std::unique_ptr<DemoDialog> m_dialog;
     // Pages of their own beside the main window, owned by it.
     DemoControlsPage m_controls;
@@ -192,6 +193,8 @@ int DemoApp::WriteScreenshots(const CString& folder) {
     path.Format(L"%s\\demo-%s-menu.png", folder.GetString(), m_dialog->CurrentNames().GetString());
     Report(failures, SaveScreenPng(area, path), path);
     m_dialog->CloseMenu();
+    failures += WriteUpdateShot(folder);
+    wprintf(m_dialog->PlayChime() ? L"sound: the chime plays\n" : L"sound: the chime could not be played\n");
     failures += WriteRestartShot(folder);
     // The next interactive start is on the default skin, the system's language and
     // the first-start placement.
@@ -237,6 +240,38 @@ int DemoApp::WriteDialogShots(const CString& folder) {
         path.Format(L"%s\\overwrite-%s.png", folder.GetString(), skin.GetString());
         ShotOf(failures, overwrite, path);
     }
+    return failures;
+}
+
+// The update check's worker against the update service that tools/demo starts on the
+// loopback address (ORVALE_DEMO_UPDATE_URL); its answer is shown in the status bar.
+int DemoApp::WriteUpdateShot(const CString& folder) {
+    wchar_t url[512] = {0};
+    if (!GetEnvironmentVariableW(L"ORVALE_DEMO_UPDATE_URL", url, 512) || !url[0]) {
+        wprintf(L"update check skipped: no update service (ORVALE_DEMO_UPDATE_URL)\n");
+        return 0;
+    }
+    _AppInfo info = g_pref.GetAppInfo();
+    const CString channel = info[AI_UPDATE_CHANNEL];
+    info[AI_UPDATE_CHANNEL] = url;
+    g_pref.SetAppInfo(&info);
+    m_dialog->SendMessage(WM_TIMER, ZU_TIMER_UPDATE_WORKER, 0);
+    const BOOL answered = m_dialog->WaitForUpdateWorker(20000);
+    // The command the worker posts would start the updater: taken from the queue here.
+    MSG msg;
+    bool newer = false;
+    while (PeekMessageW(&msg, m_dialog->GetSafeHwnd(), WM_COMMAND, WM_COMMAND, PM_REMOVE))
+        newer = newer || msg.wParam == ID_ZU_CHECK_UPDATE;
+    m_dialog->GetStatusBar().SetWindowText(newer ? L"A newer version is available: " + CString(url)
+                                                 : CString(L"No newer version"));
+    info[AI_UPDATE_CHANNEL] = channel;
+    g_pref.SetAppInfo(&info);
+    int failures = answered && newer ? 0 : 1;
+    if (failures) wprintf(L"update check failed against %ls\n", url);
+    m_dialog->RedrawWindow(NULL, NULL, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW);
+    Settle();
+    CString path = folder + L"\\demo-update.png";
+    Report(failures, SaveWindowPng(m_dialog->GetSafeHwnd(), path), path);
     return failures;
 }
 
