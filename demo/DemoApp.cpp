@@ -2,7 +2,8 @@
 // its skins and languages in folders beside it, and one main window.
 //   OrvaleDemo.exe                      shows the window until it is closed
 //   OrvaleDemo.exe /screenshots FOLDER  writes one PNG per skin and language, the skin
-//                                       chooser, about and message box in every skin,
+//                                       chooser, about, message box, shutdown countdown
+//                                       and overwrite warning in every skin,
 //                                       and the window after a restart; then exits
 //   OrvaleDemo.exe /gallery OUT [SKIN...] the skin gallery (Gallery.h); then exits
 #include <Orvale.h>
@@ -28,6 +29,7 @@ private:
     int WriteScreenshots(const CString& folder);
     int WriteDialogShots(const CString& folder);
     int WriteRestartShot(const CString& folder);
+    int WriteUpdateShot(const CString& folder);
     std::unique_ptr<DemoDialog> m_dialog;
     // Pages of their own beside the main window, owned by it.
     DemoControlsPage m_controls;
@@ -190,6 +192,8 @@ int DemoApp::WriteScreenshots(const CString& folder) {
     path.Format(L"%s\\demo-%s-menu.png", folder.GetString(), m_dialog->CurrentNames().GetString());
     Report(failures, SaveScreenPng(area, path), path);
     m_dialog->CloseMenu();
+    failures += WriteUpdateShot(folder);
+    wprintf(m_dialog->PlayChime() ? L"sound: the chime plays\n" : L"sound: the chime could not be played\n");
     failures += WriteRestartShot(folder);
     // The next interactive start is on the default skin, the system's language and
     // the first-start placement.
@@ -220,6 +224,53 @@ int DemoApp::WriteDialogShots(const CString& folder) {
         path.Format(L"%s\\message-%s.png", folder.GetString(), skin.GetString());
         ShotOf(failures, box, path);
     }
+    // The shutdown countdown stopped at its start, and the overwrite warning.
+    ZuShutDownDlg countdown(m_dialog.get());
+    countdown.Shutdown();
+    if (countdown.Create(IDD_ZU_SHUTDOWN, m_dialog.get())) {
+        countdown.KillTimer(ZU_SHUTDOWN_TIMER);
+        path.Format(L"%s\\shutdown-%s.png", folder.GetString(), skin.GetString());
+        ShotOf(failures, countdown, path);
+    }
+    ZuFileExistWarningDlg overwrite(m_dialog.get());
+    CString target = g_pref.GetAppDir() + L"\\Reports\\2026\\December\\Quarterly results of the demo.txt";
+    overwrite.SetFileName(target);
+    if (overwrite.Create(IDD_ZU_FILEEXIST, m_dialog.get())) {
+        path.Format(L"%s\\overwrite-%s.png", folder.GetString(), skin.GetString());
+        ShotOf(failures, overwrite, path);
+    }
+    return failures;
+}
+
+// The update check's worker against the update service that tools/demo starts on the
+// loopback address (ORVALE_DEMO_UPDATE_URL); its answer is shown in the status bar.
+int DemoApp::WriteUpdateShot(const CString& folder) {
+    wchar_t url[512] = {0};
+    if (!GetEnvironmentVariableW(L"ORVALE_DEMO_UPDATE_URL", url, 512) || !url[0]) {
+        wprintf(L"update check skipped: no update service (ORVALE_DEMO_UPDATE_URL)\n");
+        return 0;
+    }
+    _AppInfo info = g_pref.GetAppInfo();
+    const CString channel = info[AI_UPDATE_CHANNEL];
+    info[AI_UPDATE_CHANNEL] = url;
+    g_pref.SetAppInfo(&info);
+    m_dialog->SendMessage(WM_TIMER, ZU_TIMER_UPDATE_WORKER, 0);
+    const BOOL answered = m_dialog->WaitForUpdateWorker(20000);
+    // The command the worker posts would start the updater: taken from the queue here.
+    MSG msg;
+    bool newer = false;
+    while (PeekMessageW(&msg, m_dialog->GetSafeHwnd(), WM_COMMAND, WM_COMMAND, PM_REMOVE))
+        newer = newer || msg.wParam == ID_ZU_CHECK_UPDATE;
+    m_dialog->GetStatusBar().SetWindowText(newer ? L"A newer version is available: " + CString(url)
+                                                 : CString(L"No newer version"));
+    info[AI_UPDATE_CHANNEL] = channel;
+    g_pref.SetAppInfo(&info);
+    int failures = answered && newer ? 0 : 1;
+    if (failures) wprintf(L"update check failed against %ls\n", url);
+    m_dialog->RedrawWindow(NULL, NULL, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW);
+    Settle();
+    CString path = folder + L"\\demo-update.png";
+    Report(failures, SaveWindowPng(m_dialog->GetSafeHwnd(), path), path);
     return failures;
 }
 

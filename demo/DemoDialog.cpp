@@ -3,6 +3,8 @@
 #include "DemoMessageBox.h"
 #include "DemoPanel.h"
 #include "resource.h"
+#include <math.h>
+#include <stdio.h>
 
 BEGIN_MESSAGE_MAP(DemoDialog, ZuMainDialog)
     ON_WM_CLOSE()
@@ -12,6 +14,9 @@ BEGIN_MESSAGE_MAP(DemoDialog, ZuMainDialog)
     ON_COMMAND(ID_VIEW_STATUSBAR, OnStatusBar)
     ON_COMMAND(ID_VIEW_TRAY, OnTray)
     ON_COMMAND(ID_HELP_MESSAGE, OnMessage)
+    ON_COMMAND(ID_HELP_SHUTDOWN, OnShutdownCountdown)
+    ON_COMMAND(ID_HELP_OVERWRITE, OnOverwriteWarning)
+    ON_COMMAND(ID_HELP_SOUND, OnPlaySound)
 END_MESSAGE_MAP()
 
 // The welcome page comes first.
@@ -175,6 +180,66 @@ void DemoDialog::OnTray() {
 void DemoDialog::OnMessage() {
     DemoMessageBox box(this);
     s_pfnRunModal(&box);
+}
+
+namespace {
+// The demo never powers anything off: it only says what it was asked to do.
+BOOL WINAPI DemoExitRequest(UINT, DWORD) { return TRUE; }
+}  // namespace
+
+void DemoDialog::OnShutdownCountdown() {
+    ZuShutDownDlg countdown(this);
+    countdown.Shutdown();
+    if (s_pfnRunModal(&countdown) != IDOK) {
+        GetStatusBar().SetWindowText(L"Shutdown cancelled");
+        return;
+    }
+    CPowerState::s_pfnExitWindowsEx = DemoExitRequest;
+    CPowerState power;
+    power.Shutdown(FALSE);
+    CString text;
+    text.Format(L"Shutdown requested (flags %lu); the demo leaves the computer on", power.GetExitFlags());
+    GetStatusBar().SetWindowText(text);
+}
+
+void DemoDialog::OnOverwriteWarning() {
+    int yesToAll = 0, noToAll = 0;
+    const CString file = g_pref.GetAppDir() + L"\\OrvaleDemo.exe";
+    const BOOL keep = ZuFileExistWarningDlg::CheckNoFileOverwrite(this, file, TRUE, yesToAll, noToAll);
+    GetStatusBar().SetWindowText(keep ? L"The file is kept" : L"The file would be replaced (the demo writes nothing)");
+}
+
+namespace {
+// A 16-bit mono chime of 0.4 s at 880 Hz, fading out.
+bool WriteChime(const CString& path) {
+    const DWORD rate = 22050, frames = rate * 2 / 5;
+    std::vector<short> samples(frames);
+    for (DWORD i = 0; i < frames; ++i)
+        samples[i] = (short)(12000.0 * (1.0 - (double)i / frames) * sin(6.283185307 * 880.0 * i / rate));
+    const DWORD dataBytes = frames * 2, riffBytes = 36 + dataBytes;
+    const WORD format = 1, channels = 1, align = 2, bits = 16;
+    const DWORD byteRate = rate * 2, fmtBytes = 16;
+    FILE* f = _wfopen(path, L"wb");
+    if (!f) return false;
+    fwrite("RIFF", 1, 4, f), fwrite(&riffBytes, 4, 1, f), fwrite("WAVEfmt ", 1, 8, f);
+    fwrite(&fmtBytes, 4, 1, f), fwrite(&format, 2, 1, f), fwrite(&channels, 2, 1, f), fwrite(&rate, 4, 1, f);
+    fwrite(&byteRate, 4, 1, f), fwrite(&align, 2, 1, f), fwrite(&bits, 2, 1, f);
+    fwrite("data", 1, 4, f), fwrite(&dataBytes, 4, 1, f);
+    const bool written = fwrite(samples.data(), 2, frames, f) == frames;
+    return fclose(f) == 0 && written;
+}
+}  // namespace
+
+BOOL DemoDialog::PlayChime() {
+    wchar_t temp[MAX_PATH] = {0};
+    GetTempPathW(MAX_PATH, temp);
+    const CString path = CString(temp) + L"OrvaleDemoChime.wav";
+    if (GetFileAttributesW(path) == INVALID_FILE_ATTRIBUTES && !WriteChime(path)) return FALSE;
+    return m_wave.Play(path);
+}
+
+void DemoDialog::OnPlaySound() {
+    if (!PlayChime()) GetStatusBar().SetWindowText(L"The sound could not be played");
 }
 
 void DemoDialog::OnExit() { PostMessage(WM_CLOSE); }

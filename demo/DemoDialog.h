@@ -1,6 +1,7 @@
 // The demo host's main window: the library's main dialog with its skin and language
 // menus built at run time, a page menu, a status bar, the skin chooser, the about
-// box, a message box and a tray icon; the content area shows one page at a time.
+// box, a message box, a tray icon, the shutdown countdown, the overwrite warning and
+// a sound; the content area shows one page at a time.
 #pragma once
 
 #include "DemoPages.h"
@@ -22,6 +23,8 @@ public:
     CString CurrentNames() const;
     // FALSE: closing destroys the window without ending the message loop.
     void SetQuitOnClose(BOOL quit) { m_bQuitOnClose = quit; }
+    // Plays a short chime (written to the temporary folder once); FALSE when it cannot.
+    BOOL PlayChime();
 
     int LoadSkin(const wchar_t* skinFolder) override;
     void RefreshLanguage() override;
@@ -37,6 +40,9 @@ protected:
     afx_msg void OnStatusBar();
     afx_msg void OnTray();
     afx_msg void OnMessage();
+    afx_msg void OnShutdownCountdown();
+    afx_msg void OnOverwriteWarning();
+    afx_msg void OnPlaySound();
     DECLARE_MESSAGE_MAP()
 
 private:
@@ -50,4 +56,5 @@ private:
     CMenu m_pageMenu;  // its handle belongs to the menu bar's menu once inserted
     CMenu m_systemMenu;  // the title bar's icon menu
     BOOL m_bQuitOnClose;
+    ZuWave m_wave;
 };

@@ -33,6 +33,9 @@
 #define ID_VIEW_STATUSBAR 2106
 #define ID_VIEW_TRAY 2107
 #define ID_HELP_MESSAGE 2108
+#define ID_HELP_SHUTDOWN 2109
+#define ID_HELP_OVERWRITE 2110
+#define ID_HELP_SOUND 2111
 // One item per page of the main window.
 #define ID_PAGE_FIRST 2200
 #define ID_PAGE_LAST 2219

@@ -56,6 +56,9 @@
 #include "ZuWave.h"
 #include "ZuMainDialog.h"
 #include "ZuUpdateCheck.h"
+#include "ZuShutDownDlg.h"
+#include "CPowerState.h"
+#include "ZuFileExistWarningDlg.h"
 
 // Stores the three service objects (pass &g_pref, &g_skinMgr, &g_language) and
 // starts the update library. Returns 1.

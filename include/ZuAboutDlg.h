@@ -43,7 +43,6 @@ protected:
 
 private:
     void PlaceWindowControl();
-    void MoveControlWindow(int nID, int dx, int dy);
     void PlaceAboutPicture();
     void StackTexts();
 };

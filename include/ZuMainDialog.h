@@ -21,6 +21,10 @@
 #define ID_ZU_TRAY_RESTORE 32771
 #define ID_ZU_TRAY_EXIT 32772
 #define ID_ZU_TRAY_ABOUT 32774
+// Timers of the update check: the updater's result every 100 ms, and the worker's
+// start once a minute after the window opened.
+#define ZU_TIMER_UPDATE_RESULT 101
+#define ZU_TIMER_UPDATE_WORKER 102
 // The tray icon's callback message and the library's tray menu.
 #define WM_ZU_TRAYNOTIFY (WM_USER + 102)
 #define IDR_ZU_TRAY_MENU 3001
@@ -76,9 +80,24 @@ public:
     virtual void OnSkinSelection(UINT id);
     // "<documents>\<maker folder>\<product folder>\" for the updater.
     virtual CString GetVupDestDir();
-    // Hooks of the online update check; nothing here.
-    virtual void HandleUpdateResult() {}
-    virtual void SmartCheckUpdate() {}
+    // The updater's result, polled from "updateResult" of the "Vup" section: 2 and
+    // the failures 550-600 and 5000-5050 end the polling (a failure's detail, from
+    // "ErrorCodeForOrvale7", is left in m_dwUpdateError); other codes keep it going.
+    // Shows nothing: an overriding host tells the user and calls this to stop polling.
+    virtual void HandleUpdateResult(DWORD code);
+    // Arms the one-minute timer of the update worker when automatic checks are on
+    // ("update_set_auto") and the last check ("last_update_time") is a day, a week
+    // or a month old ("update_set_auto_time"), or unknown. Called by OnInitDialog.
+    virtual void SmartCheckUpdate();
+    // TRUE when a check is due at now for these preference values.
+    static BOOL IsUpdateCheckDue(int autoCheck, int interval, const wchar_t* lastCheck, CTime now);
+    // The worker: asks the update library for a newer version and, when there is
+    // one, posts command 10010 to the window. Its argument is that window's handle,
+    // never the C++ object, which may be gone by the time it posts. Returns 0;
+    // every exception ends it the same way.
+    static UINT AutoUpdateThread(void* window);
+    // Waits at most timeoutMs for the update worker; TRUE when none is running then.
+    BOOL WaitForUpdateWorker(DWORD timeoutMs);
     // The HTML help hook: opens the product help.
     virtual void HtmlHelp(DWORD_PTR dwData, UINT nCmd = 0x000F);
 
@@ -101,6 +120,8 @@ public:
     static BOOL(WINAPI* s_pfnShellNotifyIcon)(DWORD message, PNOTIFYICONDATAW data);
     static BOOL (*s_pfnTrackPopupMenu)(CMenu* menu, UINT flags, int x, int y, CWnd* owner);
     static INT_PTR (*s_pfnRunModal)(CDialog* dialog);
+    // Seam of the updater's start (ShellExecuteW); a result of 32 or less is a failure.
+    static HINSTANCE(WINAPI* s_pfnShellExecute)(HWND, LPCWSTR, LPCWSTR, LPCWSTR, LPCWSTR, INT);
 
     CMenu* m_pLangParentMenu;  // borrowed
     ZuStatusBarCtrl m_wndStatusBar;
@@ -119,10 +140,14 @@ public:
     int m_nTrayDefaultItem;
     CStringArray m_skinMenuPaths;  // the folder behind each skin item, "" for gaps
     int m_nLangMenuCount;          // language items built
+    CWinThread* m_pUpdateThread;   // owned (not auto-deleted): the update worker, or null
+    DWORD m_dwUpdateError;         // "ErrorCodeForOrvale7" of the last failure result
 
 protected:
     afx_msg void OnSysCommand(UINT nID, LPARAM lParam);
     afx_msg void OnClose();
+    afx_msg void OnTimer(UINT_PTR nIDEvent);
+    afx_msg void OnHelpUpdate();
     afx_msg void OnDestroy();
     afx_msg LRESULT OnTrayNotify(WPARAM wParam, LPARAM lParam);
     afx_msg void OnChooseSkin();
@@ -137,6 +162,10 @@ protected:
 
 private:
     void PlaceWindow();
+    void StartUpdateWorker();
+    // Waits for the worker with a bound before the window goes.
+    void ReleaseUpdateWorker();
+    void PollUpdateResult();
     // Puts the popup in place of the item at itemPos of target, with that item's text.
     static BOOL ReplaceItemByPopup(CMenu* target, int itemPos, CMenu* popup);
     static void ReleasePopup(CMenu*& popup, CMenu* target);

@@ -30,6 +30,9 @@ public:
 protected:
     // The window rectangle less the corner regions, placed at their corners.
     void SetRegion();
+    // Moves a control by (dx, dy) in client coordinates, keeping its size; nothing
+    // when the dialog has no such control.
+    void MoveControlWindow(int nID, int dx, int dy);
     afx_msg void OnSize(UINT nType, int cx, int cy);
     DECLARE_MESSAGE_MAP()
 

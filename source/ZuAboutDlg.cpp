@@ -90,14 +90,6 @@ void ZuAboutDlg::PlaceAboutPicture() {
     m_picture.SetWindowPos(NULL, x, y, 0, 0, SWP_NOZORDER | SWP_NOSIZE | SWP_NOACTIVATE);
 }
 
-void ZuAboutDlg::MoveControlWindow(int nID, int dx, int dy) {
-    CWnd* control = GetDlgItem(nID);
-    if (!control) return;
-    CRect r = GetDlgItemRect(nID);
-    r.OffsetRect(dx, dy);
-    control->MoveWindow(&r, TRUE);
-}
-
 void ZuAboutDlg::PlaceWindowControl() {
     CRect client;
     GetClientRect(&client);

@@ -8,6 +8,7 @@
 #include "ZuHyperLink.h"
 #include "ZuLanguage.h"
 #include "ZuSkinMgr.h"
+#include "ZuUpdateCheck.h"
 #include <shlobj.h>
 
 IMPLEMENT_DYNAMIC(ZuMainDialog, ZuSkinDialog)
@@ -16,6 +17,8 @@ BEGIN_MESSAGE_MAP(ZuMainDialog, ZuSkinDialog)
     ON_WM_SYSCOMMAND()
     ON_WM_CLOSE()
     ON_WM_DESTROY()
+    ON_WM_TIMER()
+    ON_COMMAND(ID_ZU_CHECK_UPDATE, OnHelpUpdate)
     ON_MESSAGE(WM_ZU_TRAYNOTIFY, OnTrayNotify)
     ON_COMMAND(ID_ZU_CHOOSE_SKIN, OnChooseSkin)
     ON_COMMAND(ID_ZU_HELP_CONTENTS, OnHelpContents)
@@ -35,6 +38,12 @@ namespace {
 const UINT kTrayIconId = 1;
 const int kStatusBarId = 0xFFFF;
 const wchar_t kChristmas[] = L"Christmas";
+const UINT kUpdateResultPeriodMs = 100;
+const UINT kUpdateWorkerDelayMs = 60000;
+// How long a closing window waits for a query still on the wire.
+const DWORD kUpdateWorkerWaitMs = 3000;
+const DWORD kNoUpdateResult = 0xFFFFFFFF;
+const wchar_t kUpdateSection[] = L"Vup";
 
 BOOL DefaultTrackPopupMenu(CMenu* menu, UINT flags, int x, int y, CWnd* owner) {
     return menu->TrackPopupMenu(flags, x, y, owner);
@@ -47,6 +56,7 @@ INT_PTR DefaultRunModal(CDialog* dialog) { return dialog->DoModal(); }
 BOOL(WINAPI* ZuMainDialog::s_pfnShellNotifyIcon)(DWORD, PNOTIFYICONDATAW) = ::Shell_NotifyIconW;
 BOOL (*ZuMainDialog::s_pfnTrackPopupMenu)(CMenu*, UINT, int, int, CWnd*) = DefaultTrackPopupMenu;
 INT_PTR (*ZuMainDialog::s_pfnRunModal)(CDialog*) = DefaultRunModal;
+HINSTANCE(WINAPI* ZuMainDialog::s_pfnShellExecute)(HWND, LPCWSTR, LPCWSTR, LPCWSTR, LPCWSTR, INT) = ::ShellExecuteW;
 
 ZuMainDialog::ZuMainDialog(UINT templateId, CWnd* pParent)
     : ZuSkinDialog(templateId, pParent),
@@ -61,7 +71,9 @@ ZuMainDialog::ZuMainDialog(UINT templateId, CWnd* pParent)
       m_bShowStatusBar(TRUE),
       m_bTrayShown(FALSE),
       m_nTrayDefaultItem(0),
-      m_nLangMenuCount(0) {
+      m_nLangMenuCount(0),
+      m_pUpdateThread(NULL),
+      m_dwUpdateError(0) {
     ZeroMemory(&m_nid, sizeof m_nid);
     // The first version of this platform's structure (152 bytes only on 32-bit Windows).
     m_nid.cbSize = NOTIFYICONDATAW_V1_SIZE;
@@ -79,6 +91,7 @@ ZuMainDialog::~ZuMainDialog() {
     }
     m_trayMenu.DestroyMenu();
     g_skinMgr.RemoveItem(this);
+    ReleaseUpdateWorker();
 }
 
 // --- start ---
@@ -323,6 +336,7 @@ void ZuMainDialog::OnDestroy() {
         m_bTrayShown = FALSE;
     }
     g_skinMgr.RemoveItem(this);
+    ReleaseUpdateWorker();
     ZuSkinDialog::OnDestroy();
 }
 
@@ -471,3 +485,99 @@ LRESULT ZuMainDialog::OnTrayNotify(WPARAM wParam, LPARAM lParam) {
 void ZuMainDialog::OnTrayRestoreCommand() { TrayRestore(); }
 
 void ZuMainDialog::OnTrayExitCommand() { TrayExit(); }
+
+// --- online update check ---
+
+BOOL ZuMainDialog::IsUpdateCheckDue(int autoCheck, int interval, const wchar_t* lastCheck, CTime now) {
+    if (autoCheck == 0) return FALSE;
+    const int days = interval == 1 ? 7 : interval == 2 ? 30 : 1;
+    const CTime last = GlobalHelper::StrToCTime(lastCheck);
+    // A last check in the future is never due.
+    return last.GetTime() == 0 || now.GetTime() - last.GetTime() >= (__time64_t)days * 86400;
+}
+
+void ZuMainDialog::SmartCheckUpdate() {
+    const int autoCheck = g_pref.GetInt(L"update_set_auto", NULL, 1);
+    if (autoCheck == 0) return;
+    const int interval = g_pref.GetInt(L"update_set_auto_time", NULL, 0);
+    const CString last = g_pref.GetString(L"last_update_time", NULL, L"");
+    if (IsUpdateCheckDue(autoCheck, interval, last, CTime::GetCurrentTime()))
+        SetTimer(ZU_TIMER_UPDATE_WORKER, kUpdateWorkerDelayMs, NULL);
+}
+
+UINT ZuMainDialog::AutoUpdateThread(void* window) {
+    try {
+        if (ZuUpdateCheck::QueryNewerVersion() && ::IsWindow((HWND)window))
+            ::PostMessageW((HWND)window, WM_COMMAND, ID_ZU_CHECK_UPDATE, 0);
+    } catch (CException* e) {
+        e->Delete();
+    } catch (...) {
+    }
+    return 0;
+}
+
+void ZuMainDialog::StartUpdateWorker() {
+    if (!WaitForUpdateWorker(0)) return;  // one query at a time
+    CWinThread* thread =
+        AfxBeginThread(AutoUpdateThread, (void*)m_hWnd, THREAD_PRIORITY_NORMAL, 0, CREATE_SUSPENDED);
+    if (!thread) return;
+    // Kept so that the window can wait for it; deleted once it has ended.
+    thread->m_bAutoDelete = FALSE;
+    m_pUpdateThread = thread;
+    thread->ResumeThread();
+}
+
+BOOL ZuMainDialog::WaitForUpdateWorker(DWORD timeoutMs) {
+    if (!m_pUpdateThread) return TRUE;
+    if (::WaitForSingleObject(m_pUpdateThread->m_hThread, timeoutMs) != WAIT_OBJECT_0) return FALSE;
+    delete m_pUpdateThread;
+    m_pUpdateThread = NULL;
+    return TRUE;
+}
+
+void ZuMainDialog::ReleaseUpdateWorker() {
+    // A worker still waiting for the service after the bound uses nothing of this
+    // window but its handle; its thread object is left to it (one small leak).
+    if (!WaitForUpdateWorker(kUpdateWorkerWaitMs)) m_pUpdateThread = NULL;
+}
+
+void ZuMainDialog::OnHelpUpdate() {
+    const CString program = ZuUpdateCheck::GetUpdaterPath();
+    const CString arguments = ZuUpdateCheck::BuildUpdaterCommandLine(GetVupDestDir());
+    if (program.IsEmpty() || arguments.IsEmpty()) {
+        ZU_LOG_EVENT(L"no safe updater command line: the updater is not started");
+    } else {
+        const INT_PTR result = (INT_PTR)s_pfnShellExecute(m_hWnd, NULL, program, arguments, NULL, SW_SHOWNORMAL);
+        if (result <= 32) {
+            CString message;
+            message.Format(L"%d", (int)result);
+            ZU_LOG_EVENT(message);
+        }
+    }
+    SetTimer(ZU_TIMER_UPDATE_RESULT, kUpdateResultPeriodMs, NULL);
+}
+
+void ZuMainDialog::PollUpdateResult() {
+    const DWORD code = g_pref.GetDWord(L"updateResult", kUpdateSection, kNoUpdateResult);
+    if (code != kNoUpdateResult) HandleUpdateResult(code);
+}
+
+void ZuMainDialog::HandleUpdateResult(DWORD code) {
+    const bool failed = (code >= 5000 && code <= 5050) || (code >= 550 && code <= 600);
+    if (failed) {
+        KillTimer(ZU_TIMER_UPDATE_RESULT);
+        m_dwUpdateError = g_pref.GetDWord(L"ErrorCodeForOrvale7", kUpdateSection, 0);
+    } else if (code == 2) {
+        KillTimer(ZU_TIMER_UPDATE_RESULT);
+    }
+}
+
+void ZuMainDialog::OnTimer(UINT_PTR nIDEvent) {
+    if (nIDEvent == ZU_TIMER_UPDATE_RESULT) {
+        PollUpdateResult();
+    } else if (nIDEvent == ZU_TIMER_UPDATE_WORKER) {
+        KillTimer(ZU_TIMER_UPDATE_WORKER);
+        StartUpdateWorker();
+    }
+    Default();
+}

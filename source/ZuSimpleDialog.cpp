@@ -94,3 +94,11 @@ void ZuSimpleDialog::OnSize(UINT nType, int cx, int cy) {
     ZuSkinDialog::OnSize(nType, cx, cy);
     SetRegion();
 }
+
+void ZuSimpleDialog::MoveControlWindow(int nID, int dx, int dy) {
+    CWnd* control = GetDlgItem(nID);
+    if (!control) return;
+    CRect r = GetDlgItemRect(nID);
+    r.OffsetRect(dx, dy);
+    control->MoveWindow(&r, TRUE);
+}
