@@ -268,7 +268,7 @@ int DemoApp::WriteUpdateShot(const CString& folder) {
     int failures = answered && newer ? 0 : 1;
     if (failures) wprintf(L"update check failed against %ls\n", url);
     m_dialog->RedrawWindow(NULL, NULL, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW);
-    Settle();
+    SettleMessages();
     CString path = folder + L"\\demo-update.png";
     Report(failures, SaveWindowPng(m_dialog->GetSafeHwnd(), path), path);
     return failures;
