@@ -162,7 +162,8 @@ public:
 
     virtual BOOL InitApplication();
     virtual BOOL InitInstance() override;
-    // Hands each argument of the command line (__wargv) to rCmdInfo.ParseParam.
+    // Hands each argument of the command line (GetCommandLineW split by CommandLineToArgvW)
+    // to rCmdInfo.ParseParam.
     void ParseCommandLine(class CCommandLineInfo& rCmdInfo);
     virtual int ExitInstance() override;
     virtual int Run() override;
