@@ -1,22 +1,17 @@
 // The language checker.
 #include "LangCheck.h"
+#include "FileBytes.h"
 #include <algorithm>
-#include <fstream>
 #include <map>
 #include <set>
-#include <sstream>
 
 namespace {
 
 typedef std::pair<int, DWORD> EntryKey;  // (type, id)
 
+// The library's whole-file reader, with the size a language file may have.
 bool ReadBytes(const CString& path, std::string& bytes) {
-    std::ifstream in(path.GetString(), std::ios::binary);
-    if (!in) return false;
-    std::ostringstream all;
-    all << in.rdbuf();
-    bytes = all.str();
-    return true;
+    return ReadWholeFile(path, bytes, ZuLangFile::kMaxFileBytes) == FileRead::Ok;
 }
 
 bool IsShortCode(const CString& code) {
