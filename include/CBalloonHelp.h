@@ -98,6 +98,9 @@ public:
     // Seam: opens the URL of a clicked balloon (default ::ShellExecuteW), replaceable
     // so that a test can see the request without starting a browser.
     static HINSTANCE(WINAPI* s_pfnShellExecute)(HWND, LPCWSTR, LPCWSTR, LPCWSTR, LPCWSTR, INT);
+    // Seam: where the mouse-move tolerance reads the cursor (default ::GetCursorPos);
+    // the cursor is shared by every program on the display.
+    static BOOL(WINAPI* s_pfnGetCursorPos)(LPPOINT lpPoint);
 
 protected:
     virtual void DrawNonClientArea(CDC* pDC);

@@ -165,6 +165,9 @@ public:
     // read the position of the current message (::GetCursorPos, ::GetMessagePos).
     static BOOL(WINAPI* s_pfnGetCursorPos)(LPPOINT lpPoint);
     static DWORD(WINAPI* s_pfnGetMessagePos)();
+    // Seam: the window a drag is over (::WindowFromPoint); the screen's stacking is
+    // shared by every program on the display.
+    static HWND(WINAPI* s_pfnWindowFromPoint)(POINT point);
 
     ZuHeaderCtrl m_HeaderCtrl;
     CFont* m_pFont;  // owned copy, or null

@@ -102,6 +102,9 @@ public:
     ZuSkinDialog* GetSizeTarget();
     // The rubber band; replaceable so that tests can record it.
     static void (*s_pfnDrawSizingFrame)(const CRect* newRect, const CRect* oldRect);
+    // Where the grip's cursor test reads the cursor (default ::GetCursorPos); replaceable
+    // because the cursor is shared by every program on the display.
+    static BOOL(WINAPI* s_pfnGetCursorPos)(LPPOINT lpPoint);
 
     ZuMemDC* m_pParentBg;    // owned: the copy DrawBackground took, or null
     ZuMemDC* m_pBackground;  // owned: the finished background, or null

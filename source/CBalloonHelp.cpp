@@ -12,6 +12,7 @@ IMPLEMENT_DYNAMIC(CBalloonHelp, CWnd)
 unsigned short CBalloonHelp::s_ClassAtom = 0;
 unsigned short CBalloonHelp::s_ClassAtomShadowed = 0;
 HINSTANCE(WINAPI* CBalloonHelp::s_pfnShellExecute)(HWND, LPCWSTR, LPCWSTR, LPCWSTR, LPCWSTR, INT) = ::ShellExecuteW;
+BOOL(WINAPI* CBalloonHelp::s_pfnGetCursorPos)(LPPOINT) = ::GetCursorPos;
 
 BEGIN_MESSAGE_MAP(CBalloonHelp, CWnd)
     ON_WM_ERASEBKGND()
@@ -210,7 +211,7 @@ BOOL CBalloonHelp::Create(const CString& strTitle, const CString& strContent, co
     PositionWindow();
 
     if (m_unOptions & unCLOSE_ON_ANYTHING) {
-        ::GetCursorPos(&m_ptMouseOrig);
+        s_pfnGetCursorPos(&m_ptMouseOrig);
         SetMouseHook();
     }
     if ((m_unOptions & kButtonUpFlags) && !::GetCapture()) SetCapture();
@@ -557,7 +558,7 @@ void CBalloonHelp::MouseHookProc(int nCode, WPARAM wParam, LPARAM /*lParam*/) {
     case WM_NCMOUSEMOVE: {
         if (!(m_unOptions & unCLOSE_ON_MOUSE_MOVE)) return;
         CPoint cursor;
-        ::GetCursorPos(&cursor);
+        s_pfnGetCursorPos(&cursor);
         if (abs(cursor.x - m_ptMouseOrig.x) > m_nMouseMoveTolerance ||
             abs(cursor.y - m_ptMouseOrig.y) > m_nMouseMoveTolerance)
             PostMessage(WM_CLOSE);

@@ -21,6 +21,7 @@ unsigned int WM_XCOMBOLIST_LBUTTONUP = ::RegisterWindowMessageW(L"WM_XCOMBOLIST_
 
 BOOL(WINAPI* ZuListCtrl::s_pfnGetCursorPos)(LPPOINT) = ::GetCursorPos;
 DWORD(WINAPI* ZuListCtrl::s_pfnGetMessagePos)() = ::GetMessagePos;
+HWND(WINAPI* ZuListCtrl::s_pfnWindowFromPoint)(POINT) = ::WindowFromPoint;
 
 static UINT DeletePendingMessage() {
     static const UINT message = ::RegisterWindowMessageW(L"ZuListCtrl_DeletePending");

@@ -66,7 +66,7 @@ void ZuListCtrl::DragOver(CPoint point) {
     CImageList::DragMove(screen);
     CImageList::DragShowNolock(FALSE);
     ClearDropTarget();
-    if (::WindowFromPoint(screen) == m_hWnd) {
+    if (s_pfnWindowFromPoint(screen) == m_hWnd) {
         ::SetCursor(::LoadCursor(NULL, IDC_ARROW));
         m_nDropItem = HitTest(point);
         // No row under the point is no target (a -1 state change would reach every row).

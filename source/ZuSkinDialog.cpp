@@ -41,6 +41,7 @@ bool IsStaticControl(CWnd* wnd) {
 }  // namespace
 
 void (*ZuSkinDialog::s_pfnDrawSizingFrame)(const CRect*, const CRect*) = DefaultDrawSizingFrame;
+BOOL(WINAPI* ZuSkinDialog::s_pfnGetCursorPos)(LPPOINT) = ::GetCursorPos;
 
 IMPLEMENT_DYNAMIC(ZuSkinDialog, CDialog)
 
@@ -694,7 +695,7 @@ void ZuSkinDialog::OnMouseMove(UINT nFlags, CPoint point) {
 BOOL ZuSkinDialog::OnSetCursor(CWnd* pWnd, UINT nHitTest, UINT message) {
     if (pWnd == this && nHitTest == HTCLIENT && GetEnableSizing()) {
         CPoint point;
-        ::GetCursorPos(&point);
+        s_pfnGetCursorPos(&point);
         ScreenToClient(&point);
         if (IsInSizeBorder(point)) {
             ::SetCursor(::LoadCursorW(NULL, IDC_SIZENWSE));

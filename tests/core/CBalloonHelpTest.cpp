@@ -77,9 +77,12 @@ protected:
         ASSERT_TRUE(m_host.Open(300, 200));
         s_urls.clear();
         B::s_pfnShellExecute = RecordUrl;
+        B::s_pfnGetCursorPos = FakeCursor;
+        s_cursor = CPoint(-1000, -1000);
     }
     void TearDown() override {
         B::s_pfnShellExecute = ::ShellExecuteW;
+        B::s_pfnGetCursorPos = ::GetCursorPos;
         ::ReleaseCapture();
     }
     // A balloon over the host's client point (60, 40), without fades.
@@ -93,10 +96,17 @@ protected:
         return (HINSTANCE)33;
     }
     static bool Alive(CBalloonHelp& balloon) { return balloon.GetSafeHwnd() && ::IsWindow(balloon.GetSafeHwnd()); }
+    // The cursor is shared by every test on the display: the balloon reads this one.
+    static BOOL WINAPI FakeCursor(LPPOINT point) {
+        *point = s_cursor;
+        return TRUE;
+    }
     static std::vector<std::wstring> s_urls;
+    static CPoint s_cursor;
     ControlHost m_host;
 };
 std::vector<std::wstring> BalloonFixture::s_urls;
+CPoint BalloonFixture::s_cursor;
 
 TEST_F(BalloonFixture, WindowStandsWhereTheLayoutSaysWithTheTailOnTheAnchor) {
     TestBalloon balloon;
@@ -234,16 +244,16 @@ TEST_F(BalloonFixture, MouseAndKeyEventsCloseAsTheOptionsSay) {
 }
 
 TEST_F(BalloonFixture, MovesWithinTheToleranceKeepTheBalloon) {
-    ::SetCursorPos(500, 500);
+    s_cursor = CPoint(500, 500);
     TestBalloon balloon;
     ASSERT_TRUE(Open(balloon, B::unCLOSE_ON_MOUSE_MOVE));
     balloon.SetMouseMoveTolerance(3);
     MOUSEHOOKSTRUCT info = {};
-    ::SetCursorPos(503, 497);
+    s_cursor = CPoint(503, 497);
     B::ThreadMouseHook(HC_ACTION, WM_MOUSEMOVE, (LPARAM)&info);
     ControlHost::Pump();
     EXPECT_TRUE(Alive(balloon)) << "3 pixels on both axes";
-    ::SetCursorPos(500, 504);
+    s_cursor = CPoint(500, 504);
     B::ThreadMouseHook(HC_ACTION, WM_NCMOUSEMOVE, (LPARAM)&info);
     ControlHost::Pump();
     EXPECT_FALSE(Alive(balloon)) << "4 pixels down";

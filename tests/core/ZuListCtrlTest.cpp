@@ -102,6 +102,21 @@ BOOL WINAPI FakeGetCursorPos(LPPOINT p) {
     return TRUE;
 }
 DWORD WINAPI FakeGetMessagePos() { return MAKELONG(g_fakeCursor.x, g_fakeCursor.y); }
+// The screen as if this test's window were the only one on it (other tests share the
+// display): the deepest visible window of g_topWindow under the point.
+HWND g_topWindow = NULL;
+HWND WINAPI OwnWindowFromPoint(POINT screen) {
+    CRect frame;
+    if (!g_topWindow || !::GetWindowRect(g_topWindow, &frame) || !frame.PtInRect(screen)) return NULL;
+    HWND window = g_topWindow;
+    for (;;) {
+        POINT client = screen;
+        ::ScreenToClient(window, &client);
+        HWND child = ::ChildWindowFromPointEx(window, client, CWP_SKIPINVISIBLE);
+        if (!child || child == window) return window;
+        window = child;
+    }
+}
 
 void Pump() {
     MSG msg;
@@ -122,8 +137,10 @@ protected:
         XLISTCTRLDATA::s_pfnRelease = CellCounter::Release;
         ZuListCtrl::s_pfnGetCursorPos = FakeGetCursorPos;
         ZuListCtrl::s_pfnGetMessagePos = FakeGetMessagePos;
+        ZuListCtrl::s_pfnWindowFromPoint = OwnWindowFromPoint;
         g_fakeCursor = {-1000, -1000};
         ASSERT_TRUE(parent.CreateEx(0, NULL, L"list host", WS_POPUP | WS_VISIBLE, 20, 20, 640, 420, NULL, NULL));
+        g_topWindow = parent.m_hWnd;
         ASSERT_TRUE(list.Create(WS_CHILD | WS_VISIBLE | LVS_REPORT | LVS_SHOWSELALWAYS, CRect(0, 0, 620, 400),
                                 &parent, kListId));
         list.SetExtendedStyle(LVS_EX_FULLROWSELECT);

@@ -366,12 +366,21 @@ TEST_F(SkinDialogFixture, GripIsTestedInScreenCoordinates) {
     EXPECT_EQ(0, m_dlg.IsInSizeBorder(CPoint(399, 299))) << "no sizing target";
 }
 
+// The display's cursor is shared by every test: the grip test's dialog reads this one.
+POINT g_gripTestCursor;
+BOOL WINAPI GripTestCursor(LPPOINT point) {
+    *point = g_gripTestCursor;
+    return TRUE;
+}
+
 TEST_F(SkinDialogFixture, TheGripKeepsTheSizingCursor) {
     UseSkin("");
     Make();  // at (200, 150), 400 x 300
     HCURSOR sizing = LoadCursorW(NULL, IDC_SIZENWSE);
+    auto old = ZuSkinDialog::s_pfnGetCursorPos;
+    ZuSkinDialog::s_pfnGetCursorPos = GripTestCursor;
     auto setCursor = [&](int x, int y) {
-        SetCursorPos(x, y);
+        g_gripTestCursor = {x, y};
         return m_dlg.SendMessage(WM_SETCURSOR, (WPARAM)m_dlg.GetSafeHwnd(), MAKELPARAM(HTCLIENT, WM_MOUSEMOVE));
     };
     SetCursor(LoadCursorW(NULL, IDC_ARROW));
@@ -382,7 +391,7 @@ TEST_F(SkinDialogFixture, TheGripKeepsTheSizingCursor) {
     m_dlg.sizing = FALSE;
     setCursor(200 + 398, 150 + 297);
     EXPECT_NE(sizing, GetCursor()) << "a dialog that cannot be sized";
-    SetCursorPos(1000, 740);
+    ZuSkinDialog::s_pfnGetCursorPos = old;
 }
 
 TEST_F(SkinDialogFixture, RubberBandIsLimitedByMinimumAndMaximumAndSizesOnRelease) {
