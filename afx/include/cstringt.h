@@ -65,7 +65,16 @@ public:
 
     CStringT() : m_psz(EmptyChars()) {}
     CStringT(const CStringT& s) : m_psz(EmptyChars()) { *this = s; }
-    CStringT(CStringT&& s) noexcept : m_psz(s.m_psz) { s.m_psz = EmptyChars(); }
+    // A locked buffer stays with its string (its owner holds a pointer into it): moving
+    // from or into a locked string copies (still noexcept, so containers move strings).
+    CStringT(CStringT&& s) noexcept : m_psz(EmptyChars()) {
+        if (s.IsLocked()) {
+            *this = s;
+        } else {
+            m_psz = s.m_psz;
+            s.m_psz = EmptyChars();
+        }
+    }
     // A MAKEINTRESOURCE(id) pointer loads string resource id.
     CStringT(const T* s) : m_psz(EmptyChars()) {
         if (s && IS_INTRESOURCE(s)) LoadString(LOWORD((ULONG_PTR)s));
@@ -101,6 +110,7 @@ public:
         return *this;
     }
     CStringT& operator=(CStringT&& s) noexcept {
+        if (s.IsLocked() || IsLocked()) return *this = s;
         if (this != &s) {
             Release();
             m_psz = s.m_psz;

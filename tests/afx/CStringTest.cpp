@@ -180,6 +180,25 @@ TEST(CString, LockedBufferIsNeverShared) {
     EXPECT_EQ(s.GetString(), shared.GetString());
 }
 
+TEST(CString, LockSurvivesMovesAndFormatting) {
+    CString s(L"abc");
+    wchar_t* p = s.LockBuffer();
+    CString moved(std::move(s));
+    p[0] = L'X';
+    EXPECT_EQ(CString(L"Xbc"), s) << "the locked buffer stays where its pointer points";
+    EXPECT_EQ(CString(L"abc"), moved);
+    s = CString(L"def");
+    CString copy = s;
+    EXPECT_NE(s.GetString(), copy.GetString()) << "still locked after a move into it";
+    s.Format(L"%d", 42);
+    copy = s;
+    EXPECT_EQ(CString(L"42"), copy);
+    EXPECT_NE(s.GetString(), copy.GetString()) << "still locked after Format";
+    s.UnlockBuffer();
+    copy = s;
+    EXPECT_EQ(s.GetString(), copy.GetString());
+}
+
 TEST(CString, BufferLengthsPastTheBufferAreErrors) {
     CString s(L"hello");
     s.GetBuffer(10);
