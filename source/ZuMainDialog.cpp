@@ -542,6 +542,8 @@ void ZuMainDialog::ReleaseUpdateWorker() {
 }
 
 void ZuMainDialog::OnHelpUpdate() {
+    // A result left by an earlier run would be taken for this run's on the first poll.
+    g_pref.PutDWord(L"updateResult", kNoUpdateResult, kUpdateSection);
     const CString program = ZuUpdateCheck::GetUpdaterPath();
     const CString arguments = ZuUpdateCheck::BuildUpdaterCommandLine(GetVupDestDir());
     if (program.IsEmpty() || arguments.IsEmpty()) {

@@ -229,7 +229,10 @@ TEST_F(UpdateSandbox, ClosingWindowWaitsForTheWorkerWhichPostsNothingToAGoneWind
 TEST_F(UpdateSandbox, UpdateCommandStartsTheUpdaterThroughTheShellAndPolls) {
     TempFolderScope temp(m_dir.Path() + L"\\");
     Start();
+    g_pref.PutDWord(L"updateResult", 5000, L"Vup");  // left by an earlier run
     m_main->SendMessage(WM_COMMAND, ID_ZU_CHECK_UPDATE, 0);
+    m_main->Tick(ZU_TIMER_UPDATE_RESULT);
+    EXPECT_TRUE(m_main->results.empty()) << "an earlier run's result is not this run's";
     ASSERT_EQ(1u, g_shell.size());
     const ShellCall& call = g_shell[0];
     EXPECT_EQ(m_main->GetSafeHwnd(), call.owner);
