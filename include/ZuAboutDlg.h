@@ -33,8 +33,7 @@ public:
     ZuStatic m_legal;
     CString m_strImagePath;
     ZuPicture m_picture;
-    HBITMAP m_hBackground;  // owned: the background picture, loaded once
-    BOOL m_bBackgroundTried;
+    HBITMAP m_hBackground;  // owned: the background picture, once a load succeeded
 
 protected:
     void DoDataExchange(CDataExchange* pDX) override;

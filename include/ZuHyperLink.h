@@ -23,6 +23,8 @@ struct tagHYPERLINKCOLORS {
 class ORVALE_API ZuHyperLink : public CStatic {
     DECLARE_DYNAMIC(ZuHyperLink)
 public:
+    // The run-time class (RUNTIME_CLASS) under the accessor name hosts call.
+    static CRuntimeClass* PASCAL GetThisClass() { return RUNTIME_CLASS(ZuHyperLink); }
     static const DWORD StyleUnderline = 0x01;
     static const DWORD StyleUseHover = 0x02;
     static const DWORD StyleAutoSize = 0x04;

@@ -69,13 +69,9 @@ public:
     BOOL TrayUpdate();
     BOOL IsTrayShown() const { return m_bTrayShown; }
     const NOTIFYICONDATAW& GetTrayData() const { return m_nid; }
-    virtual void TrayRestore();
-    virtual void TrayExit();
-    virtual void OnTrayLButtonDblClk(CPoint point);
-    // Brings the window to the front, tracks the tray menu's first popup there and
-    // posts WM_NULL after it, so the menu closes when the user clicks elsewhere.
-    virtual void OnTrayRButtonDown(CPoint point);
 
+    // The virtual slots this class adds, in the order hosts are built against: the
+    // menu choices, the update hooks, the tray hooks, then the help hook.
     virtual void OnLanguageSelection(UINT id);
     virtual void OnSkinSelection(UINT id);
     // "<documents>\<maker folder>\<product folder>\" for the updater.
@@ -89,6 +85,13 @@ public:
     // ("update_set_auto") and the last check ("last_update_time") is a day, a week
     // or a month old ("update_set_auto_time"), or unknown. Called by OnInitDialog.
     virtual void SmartCheckUpdate();
+    virtual void TrayRestore();
+    virtual void TrayExit();
+    virtual void OnTrayLButtonDblClk(CPoint point);
+    // Brings the window to the front, tracks the tray menu's first popup there and
+    // posts WM_NULL after it, so the menu closes when the user clicks elsewhere.
+    virtual void OnTrayRButtonDown(CPoint point);
+
     // TRUE when a check is due at now for these preference values.
     static BOOL IsUpdateCheckDue(int autoCheck, int interval, const wchar_t* lastCheck, CTime now);
     // The worker: asks the update library for a newer version and, when there is

@@ -8,6 +8,8 @@
 class ORVALE_API ZuPictureHyperLink : public ZuHyperLink {
     DECLARE_DYNAMIC(ZuPictureHyperLink)
 public:
+    // The run-time class (RUNTIME_CLASS) under the accessor name hosts call.
+    static CRuntimeClass* PASCAL GetThisClass() { return RUNTIME_CLASS(ZuPictureHyperLink); }
     ZuPictureHyperLink();
     virtual ~ZuPictureHyperLink();
 

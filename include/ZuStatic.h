@@ -37,7 +37,8 @@ public:
     // The text as painted (WM_SETTEXT changes it; the window text keeps its template value).
     LPCTSTR GetText() const { return m_szText; }
     int GetLineCount() const { return m_nLineCount; }
-    // Invalidates the parent's area under the control, widened by 3 pixels on each side.
+    // Invalidates the parent's area under the control, widened by 3 pixels to the left
+    // and to the top (the rule of the check box).
     void InvalidateAll();
 
     // Paints the control into pDC (client coordinates).

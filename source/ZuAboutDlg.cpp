@@ -20,7 +20,7 @@ const int kBackgroundTries = 5;
 }  // namespace
 
 ZuAboutDlg::ZuAboutDlg(CWnd* pParent)
-    : ZuSimpleDialog(IDD_ZU_ABOUT, pParent), m_hBackground(NULL), m_bBackgroundTried(FALSE) {}
+    : ZuSimpleDialog(IDD_ZU_ABOUT, pParent), m_hBackground(NULL) {}
 
 ZuAboutDlg::~ZuAboutDlg() {
     if (m_hBackground) ::DeleteObject(m_hBackground);
@@ -118,11 +118,9 @@ void ZuAboutDlg::StackTexts() {
 
 BOOL ZuAboutDlg::OnEraseBkgnd(CDC* pDC) {
     if (m_strImagePath.IsEmpty()) return ZuSimpleDialog::OnEraseBkgnd(pDC);
-    if (!m_bBackgroundTried) {
-        m_bBackgroundTried = TRUE;
-        for (int i = 0; i < kBackgroundTries && !m_hBackground; ++i)
-            m_hBackground = GlobalHelper::LoadPictureEx(m_strImagePath);
-    }
+    // Kept once loaded; until then every erase tries again.
+    for (int i = 0; i < kBackgroundTries && !m_hBackground; ++i)
+        m_hBackground = GlobalHelper::LoadPictureEx(m_strImagePath);
     if (m_hBackground) {
         CRect client;
         GetClientRect(&client);

@@ -142,12 +142,13 @@ CFont* ZuHyperLink::GetFontEx() const { return GlobalHelper::GetControlFont(m_hW
 
 BOOL ZuHyperLink::ModifyLinkStyle(DWORD remove, DWORD add, BOOL apply) {
     if (remove & add) return FALSE;
-    const DWORD before = m_dwStyle;
     m_dwStyle = (m_dwStyle & ~remove) | add;
+    // Naming a flag applies it again, also when the link had it already: adding
+    // StyleAutoSize fits the window to the text as it is now.
     if (apply && m_hWnd && ::IsWindow(m_hWnd)) {
-        if ((before ^ m_dwStyle) & StyleUnderline) SwitchUnderline();
-        if ((add & StyleAutoSize) && !(before & StyleAutoSize)) AdjustWindow();
-        if ((remove & StyleUseHover) && (before & StyleUseHover)) Invalidate();
+        if ((remove | add) & StyleUnderline) SwitchUnderline();
+        if (add & StyleAutoSize) AdjustWindow();
+        if (remove & StyleUseHover) Invalidate();
     }
     return TRUE;
 }
@@ -294,13 +295,18 @@ void ZuHyperLink::GetColors(tagHYPERLINKCOLORS& colors) {
 }
 
 void ZuHyperLink::SetLinkCursor(HCURSOR cursor) {
-    if (cursor)
+    if (cursor) {
         g_hLinkCursor = cursor;
-    else
-        SetDefaultCursor();
+        return;
+    }
+    // Back to the default, also after the host chose a cursor of its own.
+    g_hLinkCursor = NULL;
+    SetDefaultCursor();
 }
 
 void ZuHyperLink::SetDefaultCursor() {
+    // A cursor already shared (the host's from SetLinkCursor, or the one loaded by an
+    // earlier link) stays: a new link does not take the host's choice away.
     if (g_hLinkCursor) return;
     g_hLinkCursor = ::LoadCursorW(NULL, IDC_HAND);
     if (g_hLinkCursor) return;

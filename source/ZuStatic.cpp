@@ -127,7 +127,8 @@ void ZuStatic::InvalidateAll() {
     // Client coordinates of the parent, so that a parent with a caption or border
     // repaints the right place too.
     ::MapWindowPoints(NULL, parent, (LPPOINT)&area, 2);
-    area.InflateRect(kParentMargin, kParentMargin);
+    area.left -= kParentMargin;
+    area.top -= kParentMargin;
     ::InvalidateRect(parent, &area, TRUE);
 }
 

@@ -138,6 +138,10 @@ TEST_F(AboutFixture, AboutPictureIsCentredAndTheBackgroundLoadsOnce) {
     Surface s(50, 50);
     EXPECT_TRUE(broken.SendMessage(WM_ERASEBKGND, (WPARAM)s.DC()->GetSafeHdc(), 0));
     EXPECT_EQ(50 * 50, s.Count(RGB(0xAB, 0xCD, 0xEF))) << "no picture: the background is left as it was";
+    ASSERT_TRUE(WriteFileBytes(m_dir.File(L"missing.bmp"), Bmp24File(4, 4, [](int, int) { return RGB(7, 77, 177); })));
+    Surface later(50, 50);
+    broken.SendMessage(WM_ERASEBKGND, (WPARAM)later.DC()->GetSafeHdc(), 0);
+    EXPECT_EQ(50 * 50, later.Count(RGB(7, 77, 177))) << "a picture that failed is tried again at the next erase";
     broken.DestroyWindow();
 }
 

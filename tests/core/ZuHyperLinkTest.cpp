@@ -217,3 +217,37 @@ TEST_F(LinkFixture, PictureLinkDrawsItsPictureAndOpens) {
     Click(link);
     EXPECT_EQ(1u, g_opened.size());
 }
+
+TEST_F(LinkFixture, NamedStylesApplyAgainAndTheSharedCursorReturnsToTheHand) {
+    ZuHyperLink link;
+    Attach(link, L"Home", L"https://www.example.com/");
+    CRect before;
+    link.GetClientRect(&before);
+    // The text changes behind the link's back; naming the size flag it has fits it again.
+    ::SetWindowTextW(link.m_hWnd, L"A much longer home text");
+    ASSERT_TRUE(link.ModifyLinkStyle(0, ZuHyperLink::StyleAutoSize));
+    CRect after;
+    link.GetClientRect(&after);
+    EXPECT_GT(after.Width(), before.Width());
+    {
+        CClientDC dc(&link);
+        CSelectGuard f(&dc, &link.m_font);
+        EXPECT_EQ(dc.GetTextExtent(CString(L"A much longer home text")).cx, after.Width());
+    }
+
+    const HCURSOR hand = LoadCursorW(NULL, IDC_HAND), cross = LoadCursorW(NULL, IDC_CROSS);
+    EXPECT_EQ(hand, ZuHyperLink::GetLinkCursor());
+    ZuHyperLink::SetLinkCursor(cross);
+    ZuHyperLink second;
+    Attach(second, L"Second", NULL, 101);
+    EXPECT_EQ(cross, ZuHyperLink::GetLinkCursor()) << "a new link keeps the host's cursor";
+    ZuHyperLink::SetLinkCursor(NULL);
+    EXPECT_EQ(hand, ZuHyperLink::GetLinkCursor()) << "null is the default again";
+
+    EXPECT_EQ(RUNTIME_CLASS(ZuHyperLink), ZuHyperLink::GetThisClass());
+    EXPECT_EQ(RUNTIME_CLASS(ZuPictureHyperLink), ZuPictureHyperLink::GetThisClass());
+    EXPECT_TRUE(second.IsKindOf(ZuHyperLink::GetThisClass()));
+
+    EXPECT_LE(ZuHyperLink::GotoURL(L"", SW_SHOW), 32) << "an empty address is a failure";
+    EXPECT_TRUE(g_opened.empty()) << "and never reaches the shell";
+}

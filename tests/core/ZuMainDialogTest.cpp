@@ -13,6 +13,7 @@
 #include <gtest/gtest.h>
 #include "DialogTemplate.h"
 #include "TestSupport.h"
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -394,4 +395,63 @@ TEST_F(MainFixture, SkinAndLanguageSwitchesFromTheMenusKeepTheGdiObjectCount) {
     EXPECT_EQ(3u, Items(m_main->GetSkinMenu()).size()) << "the menus are rebuilt, not grown";
     EXPECT_EQ(2u, Items(m_main->GetLangMenu()).size());
     EXPECT_EQ(3u, m_main->GetMenuBar()->GetSubMenu(1)->GetMenuItemCount());
+}
+
+TEST_F(MainFixture, TranslatedLanguageItemsStillChooseByNameAndNoSkinMenuIsMadeUnasked) {
+    // The English file renames both language items (menu entries 11000 and 11001).
+    Language(L"English", L"#M2AF8# \"First language\"\n#M2AF9# \"Second language\"\n");
+    g_language.Init(g_pref.GetAppDir(), L"English");
+    m_main = new TestMain;
+    ASSERT_TRUE(m_main->CreateIndirect(m_template.Get(), NULL));
+    m_main->InitSkin();
+    m_main->SetLangMenu(0, 1, 1);
+    auto items = Items(m_main->GetLangMenu());
+    ASSERT_EQ(2u, items.size());
+    EXPECT_EQ(CString(L"First language"), items[0].second);
+    int german = -1;
+    for (DWORD i = 0; i < g_language.GetNumLanguageStrings(); ++i)
+        if (g_language.GetLanguageString(i) == L"Deutsch") german = (int)i;
+    ASSERT_GE(german, 0);
+
+    Command(ID_ZU_LANGUAGE_FIRST + german);
+    EXPECT_EQ(CString(L"Deutsch"), g_language.GetLanguage()) << "chosen by the list's name, not the menu text";
+    EXPECT_EQ(CString(L"Deutsch"), Pref(L"language"));
+    // The host built no skin menu: the refresh leaves the first item of the first popup alone.
+    EXPECT_EQ(NULL, m_main->GetSkinMenu());
+    CMenu* file = m_main->GetMenuBar()->GetSubMenu(0);
+    ASSERT_TRUE(file);
+    EXPECT_EQ(2100u, file->GetMenuItemID(0));
+
+    // A seasonal name without a translation keeps the skin's own name.
+    Skin(L"Summer", "[Main]\nName=Christmas7\n");
+    m_main->SetSkinMenu(0, 1, 0);
+    CString summer;
+    m_main->GetSkinMenu()->GetMenuString(ID_ZU_SKIN_FIRST + SkinIndex(L"Summer"), summer, MF_BYCOMMAND);
+    EXPECT_EQ(CString(L"Christmas7"), summer);
+}
+
+namespace {
+// The vtable slot of a virtual member function: under the Itanium C++ ABI the first
+// word of the member pointer holds 1 + the slot's byte offset.
+template <typename F>
+ptrdiff_t SlotOf(F function) {
+    static_assert(sizeof(F) == 2 * sizeof(ptrdiff_t), "an Itanium member pointer");
+    ptrdiff_t words[2];
+    memcpy(words, &function, sizeof words);
+    return words[0];
+}
+}  // namespace
+
+TEST(ZuMainDialogSlots, AddedVirtualsFollowInTheirPublishedOrder) {
+    const ptrdiff_t slots[] = {
+        SlotOf(&ZuMainDialog::OnLanguageSelection), SlotOf(&ZuMainDialog::OnSkinSelection),
+        SlotOf(&ZuMainDialog::GetVupDestDir),       SlotOf(&ZuMainDialog::HandleUpdateResult),
+        SlotOf(&ZuMainDialog::SmartCheckUpdate),    SlotOf(&ZuMainDialog::TrayRestore),
+        SlotOf(&ZuMainDialog::TrayExit),            SlotOf(&ZuMainDialog::OnTrayLButtonDblClk),
+        SlotOf(&ZuMainDialog::OnTrayRButtonDown),
+    };
+    EXPECT_EQ(1, slots[0] & 1) << "a virtual function";
+    EXPECT_LT(SlotOf(&ZuSkinDialog::RestoreWindow), slots[0]) << "after the skinned dialog's own";
+    for (size_t i = 1; i < sizeof slots / sizeof slots[0]; ++i)
+        EXPECT_EQ(slots[i - 1] + (ptrdiff_t)sizeof(void*), slots[i]) << "slot " << i;
 }

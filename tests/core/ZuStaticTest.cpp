@@ -199,7 +199,7 @@ TEST_F(StaticFixture, TransparentTextChangeRepaintsTheParentUnderIt) {
         m_parent.GetUpdateRect(&update, FALSE);
         return update;
     };
-    EXPECT_EQ(CRect(37, 27, 143, 53), parentUpdate([&] { text.SetWindowText(L"new"); }));
+    EXPECT_EQ(CRect(37, 27, 140, 50), parentUpdate([&] { text.SetWindowText(L"new"); }));
     text.SetBackgroundColor(RGB(1, 1, 1));
     EXPECT_TRUE(parentUpdate([&] { text.SetWindowText(L"newer"); }).IsRectEmpty());
     CRect own;
