@@ -1,6 +1,7 @@
 // CMemFile: growth in steps, the caller's buffer (fixed or growable), Detach, and the
 // exceptions of misuse.
 #include <afx.h>
+#include "TestSupport.h"
 #include <gtest/gtest.h>
 #include <stdlib.h>
 #include <string.h>
@@ -14,18 +15,6 @@ std::string ReadAll(CFile& file) {
     UINT got = file.Read(&text[0], (UINT)text.size());
     text.resize(got);
     return text;
-}
-
-// True when the call throws an E*, which is deleted.
-template <class E, class F>
-bool Throws(F call) {
-    try {
-        call();
-    } catch (E* e) {
-        e->Delete();
-        return true;
-    }
-    return false;
 }
 
 // A memory file that shows its buffer size.
@@ -99,8 +88,8 @@ TEST(MemFileTest, FixedBufferIsTheWholeFileAndCannotGrow) {
     EXPECT_EQ(memcmp(buffer, "XYcdefgh!!", 10), 0);  // nothing written past the end
     EXPECT_EQ(file.GetLength(), 8u);
     EXPECT_EQ(file.GetPosition(), 7u);
-    EXPECT_TRUE(Throws<CMemoryException>([&] { file.SetLength(9); }));
-    EXPECT_TRUE(Throws<CMemoryException>([&] { file.Seek(9, CFile::begin); }));
+    EXPECT_TRUE(ThrowsLayerException<CMemoryException>([&] { file.SetLength(9); }));
+    EXPECT_TRUE(ThrowsLayerException<CMemoryException>([&] { file.Seek(9, CFile::begin); }));
     file.SetLength(5);  // shrinking needs no memory
     EXPECT_EQ(ReadAll(file), "XYcde");
     file.Close();
@@ -140,12 +129,12 @@ TEST(MemFileTest, MisuseThrows) {
         e->Delete();
     }
     EXPECT_EQ(file.GetPosition(), 3u);
-    EXPECT_TRUE(Throws<CFileException>([&] { file.Seek(-4, CFile::current); }));
-    EXPECT_TRUE(Throws<CNotSupportedException>([&] { file.LockRange(0, 1); }));
-    EXPECT_TRUE(Throws<CNotSupportedException>([&] { file.UnlockRange(0, 1); }));
+    EXPECT_TRUE(ThrowsLayerException<CFileException>([&] { file.Seek(-4, CFile::current); }));
+    EXPECT_TRUE(ThrowsLayerException<CNotSupportedException>([&] { file.LockRange(0, 1); }));
+    EXPECT_TRUE(ThrowsLayerException<CNotSupportedException>([&] { file.UnlockRange(0, 1); }));
     EXPECT_EQ(file.Duplicate(), nullptr);
     BYTE dummy;
-    EXPECT_TRUE(Throws<CInvalidArgException>([&] { file.Attach(NULL, 4); }));
+    EXPECT_TRUE(ThrowsLayerException<CInvalidArgException>([&] { file.Attach(NULL, 4); }));
     file.Attach(&dummy, 1);
     EXPECT_EQ(file.GetLength(), 1u);
 
