@@ -3,6 +3,7 @@
 #include <afxdisp.h>
 #include <gtest/gtest.h>
 #include <math.h>
+#include <oledb.h>
 
 namespace {
 
@@ -186,6 +187,16 @@ TEST(OleDateTimeTest, ConversionsFromOtherTimes) {
     number.vt = VT_I4;
     number.lVal = 2;
     EXPECT_EQ(COleDateTime(number), COleDateTime(1900, 1, 1, 0, 0, 0));
+
+    DBTIMESTAMP stamp = {};
+    ASSERT_TRUE(COleDateTime(1850, 7, 4, 13, 5, 9).GetAsDBTIMESTAMP(stamp));
+    EXPECT_EQ(stamp.year, 1850);
+    EXPECT_EQ(stamp.second, 9);
+    EXPECT_EQ(COleDateTime(stamp), COleDateTime(1850, 7, 4, 13, 5, 9));
+    EXPECT_FALSE(COleDateTime(-1e7).GetAsDBTIMESTAMP(stamp));
+    UDATE udate = {};
+    ASSERT_TRUE(COleDateTime(2000, 12, 31, 0, 0, 0).GetAsUDATE(udate));
+    EXPECT_EQ(udate.wDayOfYear, 366);
 
     COleDateTime now = COleDateTime::GetCurrentTime();
     EXPECT_EQ(now.GetStatus(), COleDateTime::valid);

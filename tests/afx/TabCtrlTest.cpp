@@ -2,6 +2,7 @@
 // geometry, and the selection notifications a click sends to the parent's map.
 #include <afxcmn.h>
 #include <gtest/gtest.h>
+#include <algorithm>
 #include <vector>
 
 namespace {
@@ -146,6 +147,24 @@ TEST_F(TabCtrlTest, ClickNotifiesTheParentWhichMayRefuse) {
     Click(1);
     EXPECT_EQ(parent.changes, std::vector<int>({-1 - 2}));
     EXPECT_EQ(tabs.GetCurSel(), 2);
+}
+
+// Owner-drawn tabs: the parent reflects WM_DRAWITEM to the control's DrawItem.
+class DrawnTabs : public CTabCtrl {
+public:
+    std::vector<UINT> drawn;
+    void DrawItem(LPDRAWITEMSTRUCT lpDrawItemStruct) override { drawn.push_back(lpDrawItemStruct->itemID); }
+};
+
+TEST_F(TabCtrlTest, OwnerDrawnTabsDrawThroughTheControl) {
+    DrawnTabs drawnTabs;
+    ASSERT_TRUE(drawnTabs.Create(WS_CHILD | WS_VISIBLE | TCS_OWNERDRAWFIXED, CRect(0, 0, 300, 100), &parent,
+                                 IDC_TABS + 2));
+    drawnTabs.InsertItem(0, L"a");
+    drawnTabs.InsertItem(1, L"b");
+    drawnTabs.RedrawWindow(NULL, NULL, RDW_INVALIDATE | RDW_UPDATENOW);
+    EXPECT_NE(std::find(drawnTabs.drawn.begin(), drawnTabs.drawn.end(), 0u), drawnTabs.drawn.end());
+    EXPECT_NE(std::find(drawnTabs.drawn.begin(), drawnTabs.drawn.end(), 1u), drawnTabs.drawn.end());
 }
 
 }  // namespace
