@@ -32,6 +32,27 @@ public:
 
 [[noreturn]] AFX_CORE_API void AFXAPI AfxThrowInvalidArgException();
 
+// Memory could not be had (a memory file that may not grow, an allocation that
+// failed). Thrown as one static object: Delete() leaves it alone.
+class AFX_CORE_API CMemoryException : public CException {
+    DECLARE_DYNAMIC(CMemoryException)
+public:
+    explicit CMemoryException(BOOL bAutoDelete = TRUE) : CException(bAutoDelete) {}
+    BOOL GetErrorMessage(LPTSTR lpszError, UINT nMaxError, PUINT pnHelpContext = NULL) const override;
+};
+
+[[noreturn]] AFX_CORE_API void AFXAPI AfxThrowMemoryException();
+
+// An operation the object cannot do (locking a range of a memory file).
+class AFX_CORE_API CNotSupportedException : public CException {
+    DECLARE_DYNAMIC(CNotSupportedException)
+public:
+    explicit CNotSupportedException(BOOL bAutoDelete = TRUE) : CException(bAutoDelete) {}
+    BOOL GetErrorMessage(LPTSTR lpszError, UINT nMaxError, PUINT pnHelpContext = NULL) const override;
+};
+
+[[noreturn]] AFX_CORE_API void AFXAPI AfxThrowNotSupportedException();
+
 class AFX_CORE_API CFileException : public CException {
     DECLARE_DYNAMIC(CFileException)
 public:
@@ -222,6 +243,64 @@ private:
     int ReadChar();
     BOOL m_bBinary;
     LastOp m_lastOp;
+};
+
+// --- CMemFile ---
+
+// A file in memory: a buffer of its own that grows by nGrowBytes at a time, or a
+// buffer of the caller's (Attach). Unlike CFile, its misuse throws: seeking before
+// the start (CFileException::badSeek), writing or growing past the end of a buffer
+// that may not grow (nGrowBytes 0: CMemoryException), and locking a range
+// (CNotSupportedException). Memory it grows into reads as zeros.
+class AFX_CORE_API CMemFile : public CFile {
+    DECLARE_DYNAMIC(CMemFile)
+public:
+    explicit CMemFile(UINT nGrowBytes = 1024);
+    // The caller's buffer, which stays the caller's (see Attach).
+    CMemFile(BYTE* lpBuffer, UINT nBufferSize, UINT nGrowBytes = 0);
+    virtual ~CMemFile();
+
+    // Works on the caller's buffer, which the file never frees. With nGrowBytes 0 the
+    // buffer is the whole file, which cannot grow; otherwise the file starts empty
+    // and grows by reallocating the buffer, which must then come from malloc.
+    void Attach(BYTE* lpBuffer, UINT nBufferSize, UINT nGrowBytes = 0);
+    // Hands the buffer to the caller (free it with free() if the file allocated it);
+    // the file is empty afterwards. Read GetLength() first.
+    BYTE* Detach();
+
+    UINT Read(void* lpBuf, UINT nCount) override;
+    void Write(const void* lpBuf, UINT nCount) override;
+    // Memory is the store: nothing is pending.
+    void Flush() override {}
+    ULONGLONG Seek(LONGLONG lOff, UINT nFrom) override;
+    ULONGLONG GetPosition() const override { return m_nPosition; }
+    ULONGLONG GetLength() const override { return m_nFileSize; }
+    void SetLength(ULONGLONG dwNewLen) override;
+    void Close() override;
+    void Abort() override { Close(); }
+    // A memory file has no handle to duplicate: NULL, as for CStdioFile.
+    CFile* Duplicate() const override { return NULL; }
+    [[noreturn]] void LockRange(ULONGLONG dwPos, ULONGLONG dwCount) override;
+    [[noreturn]] void UnlockRange(ULONGLONG dwPos, ULONGLONG dwCount) override;
+    // The length, with zero times and no name.
+    BOOL GetStatus(CFileStatus& rStatus) const override;
+    using CFile::GetStatus;
+
+protected:
+    // The allocation a derived class may replace (malloc, realloc, free by default).
+    virtual BYTE* Alloc(SIZE_T nBytes);
+    virtual BYTE* Realloc(BYTE* lpMem, SIZE_T nBytes);
+    virtual BYTE* Memcpy(BYTE* lpMemTarget, const BYTE* lpMemSource, SIZE_T nBytes);
+    virtual void Free(BYTE* lpMem);
+    // Makes the buffer at least dwNewLen bytes long, in steps of m_nGrowBytes.
+    virtual void GrowFile(SIZE_T dwNewLen);
+
+    UINT m_nGrowBytes;
+    SIZE_T m_nPosition;
+    SIZE_T m_nBufferSize;
+    SIZE_T m_nFileSize;
+    BYTE* m_lpBuffer;     // owned when m_bAutoDelete
+    BOOL m_bAutoDelete;
 };
 
 // --- CFileFind ---

@@ -23,17 +23,16 @@ IMPLEMENT_DYNAMIC(CToolTipCtrl, CWnd)
 
 namespace {
 
-// The common-control classes are registered on first use.
-void InitControlClass(DWORD icc) {
-    INITCOMMONCONTROLSEX init = {sizeof(init), icc};
-    ::InitCommonControlsEx(&init);
-}
-
 CString TextOfLength(int len, const std::wstring& buf) {
     return len > 0 ? CString(buf.c_str(), len) : CString();
 }
 
 }  // namespace
+
+void AfxInitControlClass(DWORD icc) {
+    INITCOMMONCONTROLSEX init = {sizeof(init), icc};
+    ::InitCommonControlsEx(&init);
+}
 
 // --- CMenu ---
 
@@ -159,11 +158,11 @@ void PASCAL CImageList::DeleteTempMap() { AfxGetWndState()->imageListMap.DeleteT
 BOOL CImageList::Attach(HIMAGELIST hImageList) { return AfxGetWndState()->imageListMap.Attach(this, hImageList); }
 HIMAGELIST CImageList::Detach() { return AfxGetWndState()->imageListMap.Detach(this); }
 BOOL CImageList::Create(int cx, int cy, UINT nFlags, int nInitial, int nGrow) {
-    InitControlClass(ICC_WIN95_CLASSES);
+    AfxInitControlClass(ICC_WIN95_CLASSES);
     return Attach(::ImageList_Create(cx, cy, nFlags, nInitial, nGrow));
 }
 BOOL CImageList::Create(LPCTSTR lpszBitmapID, int cx, int nGrow, COLORREF crMask) {
-    InitControlClass(ICC_WIN95_CLASSES);
+    AfxInitControlClass(ICC_WIN95_CLASSES);
     HINSTANCE hInst = AfxFindResourceHandle(lpszBitmapID, (LPCWSTR)RT_BITMAP);
     return Attach(::ImageList_LoadImageW(hInst, lpszBitmapID, cx, nGrow, crMask, IMAGE_BITMAP, LR_CREATEDIBSECTION));
 }
@@ -457,22 +456,22 @@ int CScrollBar::GetScrollLimit() {
 // --- common controls ---
 
 BOOL CSliderCtrl::Create(DWORD dwStyle, const RECT& rect, CWnd* pParentWnd, UINT nID) {
-    InitControlClass(ICC_BAR_CLASSES);
+    AfxInitControlClass(ICC_BAR_CLASSES);
     return CWnd::Create(TRACKBAR_CLASSW, NULL, dwStyle, rect, pParentWnd, nID);
 }
 
 BOOL CProgressCtrl::Create(DWORD dwStyle, const RECT& rect, CWnd* pParentWnd, UINT nID) {
-    InitControlClass(ICC_PROGRESS_CLASS);
+    AfxInitControlClass(ICC_PROGRESS_CLASS);
     return CWnd::Create(PROGRESS_CLASSW, NULL, dwStyle, rect, pParentWnd, nID);
 }
 
 BOOL CSpinButtonCtrl::Create(DWORD dwStyle, const RECT& rect, CWnd* pParentWnd, UINT nID) {
-    InitControlClass(ICC_UPDOWN_CLASS);
+    AfxInitControlClass(ICC_UPDOWN_CLASS);
     return CWnd::Create(UPDOWN_CLASSW, NULL, dwStyle, rect, pParentWnd, nID);
 }
 
 BOOL CHeaderCtrl::Create(DWORD dwStyle, const RECT& rect, CWnd* pParentWnd, UINT nID) {
-    InitControlClass(ICC_LISTVIEW_CLASSES);
+    AfxInitControlClass(ICC_LISTVIEW_CLASSES);
     return CWnd::Create(WC_HEADERW, NULL, dwStyle, rect, pParentWnd, nID);
 }
 BOOL CHeaderCtrl::GetOrderArray(LPINT piArray, int iCount) {
@@ -502,7 +501,7 @@ BOOL CHeaderCtrl::OnChildNotify(UINT message, WPARAM wParam, LPARAM lParam, LRES
 }
 
 BOOL CListCtrl::Create(DWORD dwStyle, const RECT& rect, CWnd* pParentWnd, UINT nID) {
-    InitControlClass(ICC_LISTVIEW_CLASSES);
+    AfxInitControlClass(ICC_LISTVIEW_CLASSES);
     return CWnd::Create(WC_LISTVIEWW, NULL, dwStyle, rect, pParentWnd, nID);
 }
 CImageList* CListCtrl::GetImageList(int nImageList) const {
@@ -655,7 +654,7 @@ BOOL CToolTipCtrl::Create(CWnd* pParentWnd, DWORD dwStyle) {
 }
 
 BOOL CToolTipCtrl::CreateEx(CWnd* pParentWnd, DWORD dwStyle, DWORD dwStyleEx) {
-    InitControlClass(ICC_WIN95_CLASSES);
+    AfxInitControlClass(ICC_WIN95_CLASSES);
     BOOL ok = CWnd::CreateEx(dwStyleEx, TOOLTIPS_CLASSW, NULL, WS_POPUP | dwStyle, CW_USEDEFAULT, CW_USEDEFAULT,
                              CW_USEDEFAULT, CW_USEDEFAULT, AfxSafeHwnd(pParentWnd), NULL, NULL);
     if (ok) SetOwner(pParentWnd);

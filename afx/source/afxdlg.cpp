@@ -5,6 +5,7 @@
 #include <float.h>
 #include <math.h>
 #include <wchar.h>
+#include <limits>
 #include <string>
 
 IMPLEMENT_DYNAMIC(CDialog, CWnd)
@@ -144,7 +145,8 @@ void ExchangeReal(CDataExchange* pDX, int nIDC, T& value, int nDigits) {
     if (!hWndCtrl) return;
     if (pDX->m_bSaveAndValidate) {
         double parsed = 0;
-        if (!ParseReal(WindowTextOf(hWndCtrl), parsed)) {
+        // A number too large for the member would become infinity: it is refused too.
+        if (!ParseReal(WindowTextOf(hWndCtrl), parsed) || fabs(parsed) > (double)std::numeric_limits<T>::max()) {
             pDX->ReportError(L"Please enter a number.");
             pDX->Fail();
             return;
@@ -163,6 +165,17 @@ bool ShouldValidate(CDataExchange* pDX) { return pDX->m_bSaveAndValidate && !pDX
 void FailRange(CDataExchange* pDX, const CString& prompt) {
     pDX->ReportError(prompt);
     pDX->Fail();
+}
+
+// Fails the exchange with the formatted prompt unless the value is in range.
+void ValidateRange(CDataExchange* pDX, bool bInRange, LPCTSTR lpszFormat, ...) {
+    if (!ShouldValidate(pDX) || bInRange) return;
+    va_list args;
+    va_start(args, lpszFormat);
+    CString prompt;
+    prompt.FormatV(lpszFormat, args);
+    va_end(args);
+    FailRange(pDX, prompt);
 }
 
 }  // namespace
@@ -193,6 +206,12 @@ void AFXAPI DDX_Text(CDataExchange* pDX, int nIDC, UINT& value) {
 }
 void AFXAPI DDX_Text(CDataExchange* pDX, int nIDC, DWORD& value) {
     ExchangeInteger(pDX, nIDC, value, true, 0, ULONG_MAX, L"%lu", L"Please enter a positive integer.");
+}
+void AFXAPI DDX_Text(CDataExchange* pDX, int nIDC, BYTE& value) {
+    ExchangeInteger(pDX, nIDC, value, true, 0, 255, L"%u", L"Please enter an integer between 0 and 255.");
+}
+void AFXAPI DDX_Text(CDataExchange* pDX, int nIDC, short& value) {
+    ExchangeInteger(pDX, nIDC, value, false, SHRT_MIN, SHRT_MAX, L"%hd", L"Please enter an integer.");
 }
 void AFXAPI DDX_Text(CDataExchange* pDX, int nIDC, float& value) { ExchangeReal(pDX, nIDC, value, FLT_DIG); }
 void AFXAPI DDX_Text(CDataExchange* pDX, int nIDC, double& value) { ExchangeReal(pDX, nIDC, value, DBL_DIG); }
@@ -292,6 +311,22 @@ void AFXAPI DDX_Slider(CDataExchange* pDX, int nIDC, int& value) {
     else ::SendMessageW(hWndCtrl, TBM_SETPOS, TRUE, value);
 }
 
+void AFXAPI DDX_Scroll(CDataExchange* pDX, int nIDC, int& value) {
+    if (pDX->m_bFailed) return;
+    HWND hWndCtrl = pDX->PrepareCtrl(nIDC);
+    if (!hWndCtrl) return;
+    if (pDX->m_bSaveAndValidate) value = ::GetScrollPos(hWndCtrl, SB_CTL);
+    else ::SetScrollPos(hWndCtrl, SB_CTL, value, TRUE);
+}
+
+void AFXAPI DDX_IPAddress(CDataExchange* pDX, int nIDC, DWORD& value) {
+    if (pDX->m_bFailed) return;
+    HWND hWndCtrl = pDX->PrepareCtrl(nIDC);
+    if (!hWndCtrl) return;
+    if (pDX->m_bSaveAndValidate) ::SendMessageW(hWndCtrl, IPM_GETADDRESS, 0, (LPARAM)&value);
+    else ::SendMessageW(hWndCtrl, IPM_SETADDRESS, 0, value);
+}
+
 void AFXAPI DDV_MaxChars(CDataExchange* pDX, const CString& value, int nChars) {
     if (pDX->m_bFailed) return;
     if (!pDX->m_bSaveAndValidate) {
@@ -307,38 +342,41 @@ void AFXAPI DDV_MaxChars(CDataExchange* pDX, const CString& value, int nChars) {
 }
 
 void AFXAPI DDV_MinMaxInt(CDataExchange* pDX, int value, int minVal, int maxVal) {
-    if (!ShouldValidate(pDX) || (value >= minVal && value <= maxVal)) return;
-    CString prompt;
-    prompt.Format(L"Please enter an integer between %d and %d.", minVal, maxVal);
-    FailRange(pDX, prompt);
+    ValidateRange(pDX, value >= minVal && value <= maxVal, L"Please enter an integer between %d and %d.", minVal,
+                  maxVal);
 }
 
 void AFXAPI DDV_MinMaxUInt(CDataExchange* pDX, UINT value, UINT minVal, UINT maxVal) {
-    if (!ShouldValidate(pDX) || (value >= minVal && value <= maxVal)) return;
-    CString prompt;
-    prompt.Format(L"Please enter an integer between %u and %u.", minVal, maxVal);
-    FailRange(pDX, prompt);
+    ValidateRange(pDX, value >= minVal && value <= maxVal, L"Please enter an integer between %u and %u.", minVal,
+                  maxVal);
 }
 
 void AFXAPI DDV_MinMaxLong(CDataExchange* pDX, long value, long minVal, long maxVal) {
-    if (!ShouldValidate(pDX) || (value >= minVal && value <= maxVal)) return;
-    CString prompt;
-    prompt.Format(L"Please enter an integer between %ld and %ld.", minVal, maxVal);
-    FailRange(pDX, prompt);
+    ValidateRange(pDX, value >= minVal && value <= maxVal, L"Please enter an integer between %ld and %ld.", minVal,
+                  maxVal);
 }
 
 void AFXAPI DDV_MinMaxDWord(CDataExchange* pDX, DWORD value, DWORD minVal, DWORD maxVal) {
-    if (!ShouldValidate(pDX) || (value >= minVal && value <= maxVal)) return;
-    CString prompt;
-    prompt.Format(L"Please enter an integer between %lu and %lu.", minVal, maxVal);
-    FailRange(pDX, prompt);
+    ValidateRange(pDX, value >= minVal && value <= maxVal, L"Please enter an integer between %lu and %lu.", minVal,
+                  maxVal);
+}
+
+void AFXAPI DDV_MinMaxByte(CDataExchange* pDX, BYTE value, BYTE minVal, BYTE maxVal) {
+    DDV_MinMaxUInt(pDX, value, minVal, maxVal);
+}
+
+void AFXAPI DDV_MinMaxShort(CDataExchange* pDX, short value, short minVal, short maxVal) {
+    DDV_MinMaxInt(pDX, value, minVal, maxVal);
+}
+
+void AFXAPI DDV_MinMaxFloat(CDataExchange* pDX, float const& value, float minVal, float maxVal) {
+    ValidateRange(pDX, value >= minVal && value <= maxVal, L"Please enter a number between %.*g and %.*g.", FLT_DIG,
+                  (double)minVal, FLT_DIG, (double)maxVal);
 }
 
 void AFXAPI DDV_MinMaxDouble(CDataExchange* pDX, double const& value, double minVal, double maxVal) {
-    if (!ShouldValidate(pDX) || (value >= minVal && value <= maxVal)) return;
-    CString prompt;
-    prompt.Format(L"Please enter a number between %.*g and %.*g.", DBL_DIG, minVal, DBL_DIG, maxVal);
-    FailRange(pDX, prompt);
+    ValidateRange(pDX, value >= minVal && value <= maxVal, L"Please enter a number between %.*g and %.*g.", DBL_DIG,
+                  minVal, DBL_DIG, maxVal);
 }
 
 BOOL CWnd::UpdateData(BOOL bSaveAndValidate) {

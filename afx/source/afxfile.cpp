@@ -15,6 +15,8 @@
 IMPLEMENT_DYNAMIC(CException, CObject)
 IMPLEMENT_DYNAMIC(CInvalidArgException, CException)
 IMPLEMENT_DYNAMIC(CFileException, CException)
+IMPLEMENT_DYNAMIC(CMemoryException, CException)
+IMPLEMENT_DYNAMIC(CNotSupportedException, CException)
 
 namespace {
 
@@ -40,6 +42,22 @@ BOOL CInvalidArgException::GetErrorMessage(LPTSTR lpszError, UINT nMaxError, PUI
 }
 
 void AFXAPI AfxThrowInvalidArgException() { throw new CInvalidArgException(); }
+
+BOOL CMemoryException::GetErrorMessage(LPTSTR lpszError, UINT nMaxError, PUINT pnHelpContext) const {
+    return CopyMessage(L"Out of memory.", lpszError, nMaxError, pnHelpContext);
+}
+
+// One object for every throw: making a new one may be what just failed.
+void AFXAPI AfxThrowMemoryException() {
+    static CMemoryException s_outOfMemory(FALSE);
+    throw &s_outOfMemory;
+}
+
+BOOL CNotSupportedException::GetErrorMessage(LPTSTR lpszError, UINT nMaxError, PUINT pnHelpContext) const {
+    return CopyMessage(L"An unsupported operation was attempted.", lpszError, nMaxError, pnHelpContext);
+}
+
+void AFXAPI AfxThrowNotSupportedException() { throw new CNotSupportedException(); }
 
 int PASCAL CFileException::OsErrorToException(LONG lOsError) {
     switch (lOsError) {

@@ -1,6 +1,7 @@
 // CTime and CTimeSpan. Conversions go through the C runtime's 64-bit time functions,
 // so local time follows the runtime's time zone rules like the rest of the host.
 #include "afx.h"
+#include "afxtimeimpl_.h"
 #include <wchar.h>
 #include <vector>
 
@@ -21,7 +22,9 @@ bool IsRuntimeTimeFormat(const wchar_t* format) {
     return true;
 }
 
-CString FormatTm(const struct tm* ptm, LPCTSTR format) {
+}  // namespace
+
+CString AfxFormatTm(const struct tm* ptm, LPCTSTR format) {
     CString result;
     if (!ptm || !format || !*format || !IsRuntimeTimeFormat(format)) return result;
     // wcsftime reports 0 both for "too small" and for an empty result, so the buffer
@@ -36,8 +39,6 @@ CString FormatTm(const struct tm* ptm, LPCTSTR format) {
     }
     return result;
 }
-
-}  // namespace
 
 // --- CTimeSpan ---
 
@@ -142,12 +143,12 @@ int CTime::GetDayOfWeek() const { struct tm t; return GetLocalTm(&t) ? t.tm_wday
 
 CString CTime::Format(LPCTSTR pFormat) const {
     struct tm t;
-    return FormatTm(GetLocalTm(&t), pFormat);
+    return AfxFormatTm(GetLocalTm(&t), pFormat);
 }
 
 CString CTime::FormatGmt(LPCTSTR pFormat) const {
     struct tm t;
-    return FormatTm(GetGmtTm(&t), pFormat);
+    return AfxFormatTm(GetGmtTm(&t), pFormat);
 }
 
 CString CTime::Format(UINT nFormatID) const {

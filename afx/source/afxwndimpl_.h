@@ -15,6 +15,10 @@ inline bool AfxIsNullObject(const void* p) {
     return v == 0;
 }
 
+// Registers the common-control classes of the ICC_ flags; the wrappers call it
+// before creating their control.
+void AfxInitControlClass(DWORD icc);
+
 // Handle -> wrapper, for wrappers that keep their handle in TObject::*Handle.
 // Permanent wrappers belong to their owners; temporary ones are made on demand for
 // foreign handles and deleted by DeleteTemp. The MFC operations of every wrapper

@@ -113,14 +113,20 @@ COLORREF BitmapPixel(HBITMAP bitmap, int x, int y);
 // A 16 x 16 icon of one colour, every pixel opaque; the caller destroys it.
 HICON SolidIcon(COLORREF colour);
 
-// True when f() throws the layer's CInvalidArgException (deleted here).
-template <class F>
-bool ThrowsInvalidArg(F f) {
+// True when f() throws one of the layer's exceptions of class E (deleted here).
+template <class E, class F>
+bool ThrowsLayerException(F f) {
     try {
         f();
-    } catch (CInvalidArgException* e) {
+    } catch (E* e) {
         e->Delete();
         return true;
     }
     return false;
+}
+
+// True when f() throws the layer's CInvalidArgException (deleted here).
+template <class F>
+bool ThrowsInvalidArg(F f) {
+    return ThrowsLayerException<CInvalidArgException>(f);
 }
