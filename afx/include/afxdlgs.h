@@ -98,6 +98,10 @@ public:
     // pdcPrinter: list the printer's fonts too (the DC must outlive DoModal).
     explicit CFontDialog(LPLOGFONT lplfInitial = NULL, DWORD dwFlags = CF_EFFECTS | CF_SCREENFONTS,
                          CDC* pdcPrinter = NULL, CWnd* pParentWnd = NULL);
+    // From a rich edit character format; what its mask leaves out is not offered for
+    // choosing (CF_NOFACESEL, CF_NOSIZESEL, CF_NOSTYLESEL).
+    CFontDialog(const CHARFORMAT& charformat, DWORD dwFlags = CF_SCREENFONTS, CDC* pdcPrinter = NULL,
+                CWnd* pParentWnd = NULL);
 
     CHOOSEFONT m_cf;
     LOGFONT m_lf;
@@ -105,6 +109,8 @@ public:
     INT_PTR DoModal() override;
     // The font chosen (while the dialog is open: the one it shows).
     void GetCurrentFont(LPLOGFONT lplf);
+    // The chosen font as a rich edit character format (cf.cbSize set by the caller).
+    void GetCharFormat(CHARFORMAT& cf) const;
     CString GetFaceName() const { return m_cf.lpLogFont->lfFaceName; }
     CString GetStyleName() const { return m_cf.lpszStyle; }
     // In tenths of a point.
@@ -120,6 +126,9 @@ protected:
     TCHAR m_szStyleName[64];
 
 private:
+    void InitFontDialog(DWORD dwFlags, CDC* pdcPrinter);
+    // Fills m_lf from cf; returns the CF_NO...SEL flags for what cf's mask leaves out.
+    DWORD FillInLogFont(const CHARFORMAT& cf, CDC* pdcPrinter);
     static BOOL RunChooseFont(CCommonDialog* pThis, HWND hWndOwner);
 };
 

@@ -67,3 +67,38 @@ TEST(FontDialogTest, CancelReturnsIdCancel) {
     EXPECT_EQ(dlg.DoModal(), IDCANCEL);
     EXPECT_TRUE(driver.Ran());
 }
+
+TEST(FontDialogTest, CharFormatInAndOut) {
+    CHARFORMAT in = {sizeof in};
+    in.dwMask = CFM_FACE | CFM_SIZE | CFM_BOLD | CFM_ITALIC | CFM_UNDERLINE | CFM_COLOR;
+    in.dwEffects = CFE_BOLD | CFE_UNDERLINE;
+    in.yHeight = 240;  // 12 points
+    in.crTextColor = RGB(150, 0, 0);
+    lstrcpynW(in.szFaceName, L"Tahoma", LF_FACESIZE);
+    CFontDialog dlg(in, CF_EFFECTS | CF_SCREENFONTS);
+    HDC hdc = ::GetDC(NULL);
+    int dpi = ::GetDeviceCaps(hdc, LOGPIXELSY);
+    ::ReleaseDC(NULL, hdc);
+    EXPECT_EQ(dlg.m_lf.lfHeight, -::MulDiv(240, dpi, 1440));
+    EXPECT_STREQ(dlg.m_lf.lfFaceName, L"Tahoma");
+    EXPECT_TRUE(dlg.IsBold());
+    EXPECT_FALSE(dlg.IsItalic());
+    EXPECT_TRUE(dlg.IsUnderline());
+    EXPECT_EQ(dlg.GetColor(), RGB(150, 0, 0));
+    EXPECT_FALSE(dlg.m_cf.Flags & (CF_NOSIZESEL | CF_NOFACESEL | CF_NOSTYLESEL));
+    CHARFORMAT faceOnly = {sizeof faceOnly};
+    faceOnly.dwMask = CFM_FACE;
+    EXPECT_TRUE(CFontDialog(faceOnly).m_cf.Flags & CF_NOSIZESEL);
+
+    ModalDriver driver([](HWND hDlg) { ModalDriver::Click(hDlg, IDOK); });
+    ASSERT_EQ(dlg.DoModal(), IDOK);
+    CHARFORMAT out = {sizeof out};
+    dlg.GetCharFormat(out);
+    EXPECT_TRUE((out.dwMask & (CFM_FACE | CFM_SIZE | CFM_BOLD | CFM_UNDERLINE | CFM_COLOR)) ==
+                (CFM_FACE | CFM_SIZE | CFM_BOLD | CFM_UNDERLINE | CFM_COLOR));
+    EXPECT_STREQ(out.szFaceName, L"Tahoma");
+    EXPECT_EQ(out.yHeight, 2 * dlg.GetSize());
+    EXPECT_EQ(dlg.GetSize(), ::MulDiv(::MulDiv(240, dpi, 1440), 720, dpi));
+    EXPECT_EQ(out.dwEffects & (CFE_BOLD | CFE_ITALIC | CFE_UNDERLINE), (DWORD)(CFE_BOLD | CFE_UNDERLINE));
+    EXPECT_EQ(out.crTextColor, RGB(150, 0, 0));
+}
