@@ -83,7 +83,7 @@ public:
 
     INT_PTR DoModal() override;
     COLORREF GetColor() const { return m_cc.rgbResult; }
-    // While the dialog is open: makes clr its current colour.
+    // Makes clr the open dialog's current colour (before DoModal: the initial one).
     void SetCurrentColor(COLORREF clr);
     static COLORREF* PASCAL GetSavedCustomColors();
 

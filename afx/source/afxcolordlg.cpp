@@ -31,8 +31,14 @@ BOOL CColorDialog::RunChooseColor(CCommonDialog* pThis, HWND hWndOwner) {
 
 INT_PTR CColorDialog::DoModal() { return RunSystemDialog(RunChooseColor, FALSE) ? IDOK : IDCANCEL; }
 
-// The dialog takes a new current colour through its registered message.
+// The open dialog takes a new current colour through its registered message; before
+// DoModal the colour becomes the one the dialog opens with.
 void CColorDialog::SetCurrentColor(COLORREF clr) {
     static const UINT s_setRgb = ::RegisterWindowMessageW(SETRGBSTRINGW);
-    if (m_hWnd) ::SendMessageW(m_hWnd, s_setRgb, 0, (LPARAM)clr);
+    if (m_hWnd) {
+        ::SendMessageW(m_hWnd, s_setRgb, 0, (LPARAM)clr);
+        return;
+    }
+    m_cc.rgbResult = clr;
+    m_cc.Flags |= CC_RGBINIT;
 }

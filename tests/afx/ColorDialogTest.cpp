@@ -12,6 +12,9 @@ TEST(ColorDialogTest, ConstructorAsksForTheInitialColour) {
     EXPECT_TRUE(dlg.m_cc.Flags & CC_FULLOPEN);
     EXPECT_EQ(dlg.GetColor(), RGB(1, 2, 3));
     EXPECT_EQ(dlg.m_cc.lpCustColors, CColorDialog::GetSavedCustomColors());
+    plain.SetCurrentColor(RGB(4, 5, 6));  // not open yet: the colour it opens with
+    EXPECT_TRUE(plain.m_cc.Flags & CC_RGBINIT);
+    EXPECT_EQ(plain.GetColor(), RGB(4, 5, 6));
 }
 
 namespace {
