@@ -24,6 +24,11 @@ class WatchedColorDialog : public CColorDialog {
 public:
     using CColorDialog::CColorDialog;
     COLORREF setTo = CLR_INVALID;
+    int inits = 0;
+    BOOL OnInitDialog() override {
+        ++inits;
+        return CColorDialog::OnInitDialog();
+    }
     LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override {
         if (message == ::RegisterWindowMessageW(SETRGBSTRINGW)) setTo = (COLORREF)lParam;
         return CColorDialog::WindowProc(message, wParam, lParam);
@@ -47,6 +52,7 @@ TEST(ColorDialogTest, OkReturnsTheColourAndTheOpenDialogTakesSetCurrentColor) {
     });
     ASSERT_EQ(dlg.DoModal(), IDOK);
     EXPECT_EQ(hAttached, driver.Dialog());
+    EXPECT_EQ(dlg.inits, 1);
     EXPECT_EQ(dlg.setTo, RGB(10, 120, 230));
     EXPECT_EQ(dlg.GetColor(), RGB(10, 120, 230));
     EXPECT_EQ(dlg.m_hWnd, (HWND)NULL);
