@@ -254,9 +254,8 @@ TEST_F(PropertySheetTest, ModalSheetReturnsTheButtonThatEndedIt) {
     };
     CWnd owner;
     ASSERT_TRUE(owner.CreateEx(0, NULL, L"owner", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 0, 0, 300, 200, NULL, NULL));
-    sheet.Construct(L"Modal", &owner);
-    sheet.AddPage(&first);
-    sheet.AddPage(&second);
+    sheet.Construct(L"Modal", &owner);  // keeps the pages
+    ASSERT_EQ(sheet.GetPageCount(), 2);
     for (const Case& c : cases) {
         bool ownerDisabled = false;
         ModalDriver driver([&](HWND hDlg) {
