@@ -188,6 +188,7 @@ private:
     void InitPage(LPCTSTR lpszTemplateName, UINT nIDCaption, DWORD dwSize);
     friend class CPropertySheet;
     static INT_PTR CALLBACK PageDlgProc(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam);
+    static UINT CALLBACK PageCallback(HWND hWnd, UINT message, LPPROPSHEETPAGE ppsp);
 };
 
 // A property sheet (or wizard) of CPropertyPage objects, on the system's PropertySheet.

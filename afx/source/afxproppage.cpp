@@ -1,6 +1,7 @@
 // CPropertyPage: a page of a property sheet, attached to its window when the sheet
 // creates it, with the sheet's notifications turned into virtuals.
 #include "afxdlgs.h"
+#include "afxwndimpl_.h"
 
 IMPLEMENT_DYNAMIC(CPropertyPage, CDialog)
 
@@ -28,6 +29,8 @@ void CPropertyPage::InitPage(LPCTSTR lpszTemplateName, UINT nIDCaption, DWORD dw
     m_psp.pszTemplate = lpszTemplateName;
     m_psp.hInstance = lpszTemplateName ? AfxFindResourceHandle(lpszTemplateName, (LPCWSTR)RT_DIALOG) : NULL;
     m_psp.pfnDlgProc = PageDlgProc;
+    m_psp.dwFlags = PSP_USECALLBACK;
+    m_psp.pfnCallback = PageCallback;
     m_psp.lParam = (LPARAM)this;
     m_lpszTemplateName = lpszTemplateName;
     m_nIDHelp = IS_INTRESOURCE(lpszTemplateName) ? LOWORD((DWORD_PTR)lpszTemplateName) : 0;
@@ -39,12 +42,23 @@ void CPropertyPage::InitPage(LPCTSTR lpszTemplateName, UINT nIDCaption, DWORD dw
     m_bFirstSetActive = TRUE;
 }
 
+// The sheet calls this right before it creates the page's window: the object is
+// attached from the window's creation on, as CDialog's are.
+UINT CALLBACK CPropertyPage::PageCallback(HWND, UINT message, LPPROPSHEETPAGE ppsp) {
+    if (message == PSPCB_CREATE && ppsp && ppsp->lParam) {
+        CPropertyPage* pPage = (CPropertyPage*)ppsp->lParam;
+        if (!pPage->m_hWnd) AfxHookWindowCreate(pPage);
+    }
+    return TRUE;
+}
+
 // The sheet creates the page's window with this procedure; the page object rides in
-// the PROPSHEETPAGE's lParam and is attached before its OnInitDialog.
+// the PROPSHEETPAGE's lParam. A page whose callback was replaced is attached here.
 INT_PTR CALLBACK CPropertyPage::PageDlgProc(HWND hWnd, UINT message, WPARAM, LPARAM lParam) {
     if (message != WM_INITDIALOG || !lParam) return FALSE;
     CPropertyPage* pPage = (CPropertyPage*)((LPPROPSHEETPAGE)lParam)->lParam;
-    if (!pPage->m_hWnd && !pPage->SubclassWindow(hWnd)) return TRUE;
+    AfxUnhookWindowCreate();
+    if (pPage->m_hWnd != hWnd && !pPage->SubclassWindow(hWnd)) return TRUE;
     return pPage->OnInitDialog();
 }
 

@@ -31,6 +31,8 @@ public:
     void DoDataExchange(CDataExchange* pDX) override {
         if (m_psp.pszTemplate == MAKEINTRESOURCEW(IDD_FIRST)) DDX_Text(pDX, IDC_NUMBER, m_number);
     }
+    int m_fontsSet = 0;
+    void OnSetFont(CFont*) override { ++m_fontsSet; }
     BOOL OnInitDialog() override {
         Record("init");
         return CPropertyPage::OnInitDialog();
@@ -123,6 +125,7 @@ TEST_F(PropertySheetTest, ModelessSheetReachesThePagesVirtualsInOrder) {
     EXPECT_EQ(Take(), (Calls{"1.init", "1.setactive"}));
     EXPECT_EQ(sheet.GetActivePage(), &first);
     EXPECT_EQ(CWnd::FromHandlePermanent(first.m_hWnd), &first);
+    EXPECT_EQ(first.m_fontsSet, 1);  // attached from creation: WM_SETFONT came through the map
     EXPECT_EQ(::GetParent(first.m_hWnd), sheet.m_hWnd);
     EXPECT_EQ(first.GetDlgItemInt(IDC_NUMBER), 5u);  // DDX in the page's OnInitDialog
     EXPECT_EQ(second.m_hWnd, (HWND)NULL);  // made when first shown
