@@ -88,6 +88,13 @@
 #define ID_PREV_PANE 0xE151
 #define ID_FORMAT_FONT 0xE160
 
+// The buttons of the system's property sheets and wizards
+#define AFX_IDC_TAB_CONTROL 0x3020
+#define ID_APPLY_NOW 0x3021
+#define ID_WIZBACK 0x3023
+#define ID_WIZNEXT 0x3024
+#define ID_WIZFINISH 0x3025
+
 // View commands and bar identifiers
 #define ID_VIEW_TOOLBAR 0xE800
 #define ID_VIEW_STATUS_BAR 0xE801
