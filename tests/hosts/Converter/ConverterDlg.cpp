@@ -170,7 +170,8 @@ HCURSOR CConverterDlg::OnQueryDragIcon()
 // "300 K = 26.85 °C = 80.33 °F": every unit with its symbol from the string table.
 CString CConverterDlg::FormatResult(double celsius) const
 {
-	CString strSymbols(MAKEINTRESOURCE(IDS_UNIT_SYMBOLS));
+	CString strSymbols;
+	strSymbols.LoadString(AfxGetResourceHandle(), IDS_UNIT_SYMBOLS);
 	CString strCelsius, strFahrenheit, strKelvin;
 	AfxExtractSubString(strCelsius, strSymbols, 0);
 	AfxExtractSubString(strFahrenheit, strSymbols, 1);
@@ -220,7 +221,8 @@ CString CConverterDlg::GetRatesPath() const
 	CString strPath;
 	LPTSTR pszPath = strPath.GetBuffer(MAX_PATH);
 	DWORD nLength = ::GetModuleFileName(nullptr, pszPath, MAX_PATH);
-	strPath.ReleaseBuffer(nLength);
+	ENSURE(nLength > 0 && nLength < MAX_PATH);
+	strPath.ReleaseBufferSetLength(nLength);
 	strPath.Truncate(strPath.ReverseFind(_T('\\')) + 1);
 	strPath += CString(MAKEINTRESOURCE(IDS_RATES_FILE));
 	return strPath;
