@@ -114,10 +114,11 @@ class Converter:
             if data is not None and depth >= 1 and not (opens and depth == 1):
                 data.append(line)
                 continue
-            if data is not None:
+            if data is not None and (opens or closes or not line.strip() or line.strip().startswith("//")):
                 out.extend(separate_items(data) + [line])
                 data = None if closes else data
                 continue
+            data = None  # the header had no block after all
             out.append(self.rewrite(line, source.parent, depth))
             if kind and kind not in STRUCTURED_TYPES:
                 data = []
