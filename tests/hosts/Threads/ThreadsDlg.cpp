@@ -248,7 +248,7 @@ void CThreadsDlg::OnStart()
 	GetDlgItem(IDC_START)->EnableWindow(FALSE);
 	SetDlgItemText(IDC_RESULT, CString(MAKEINTRESOURCE(IDS_WORKING)));
 	m_nPrimes = 0;
-	UINT nMiddle = m_nLimit / 2;
+	UINT nMiddle = max(m_nLimit / 2, (UINT)2);
 	for (int i = 0; i < 2; i++)
 	{
 		m_evDone[i].ResetEvent();
