@@ -139,6 +139,8 @@ BOOL CThreadsDlg::OnInitDialog()
 		m_pCounter->m_bAutoDelete = FALSE;
 		m_pCounter->ResumeThread();
 	}
+	else
+		TRACE0("Failed to start the counter thread\n");
 
 	return TRUE;  // return TRUE  unless you set the focus to a control
 }
