@@ -4,6 +4,8 @@
 #pragma once
 
 #include "afxwin.h"
+// The wizard's dialog classes derive from CDialogEx with only this header included.
+#include "afxdialogex.h"
 
 // Shell namespace helpers of the shell-tree controls; the layer needs no state for them.
 class CShellManager {

@@ -1,8 +1,15 @@
 // Standard resource identifiers of the base layer: the commands, strings and
 // controls that dialog applications and their resource scripts name.
-// Included by C++ code and by resource scripts alike, so it holds #defines only.
+// Included by C++ code and by resource scripts alike, so it holds #defines only;
+// the texts of the standard strings are in afxres.rc.
 #ifndef __AFXRES_H__
 #define __AFXRES_H__
+
+// A resource script that includes this header alone gets the system's resource
+// definitions (styles, control classes, VS_VERSION_INFO, the manifest identifiers).
+#ifdef RC_INVOKED
+#include <winres.h>
+#endif
 
 #ifndef IDC_STATIC
 #define IDC_STATIC (-1)
@@ -100,6 +107,18 @@
 #define ID_VIEW_STATUS_BAR 0xE801
 #define AFX_IDW_TOOLBAR 0xE800
 #define AFX_IDW_STATUS_BAR 0xE801
+
+// Descriptions of the system menu's commands: AFX_IDS_SCFIRST + (SC_xxx - SC_SIZE) / 16
+#define AFX_IDS_SCFIRST 0xEF00
+#define AFX_IDS_SCSIZE 0xEF00
+#define AFX_IDS_SCMOVE 0xEF01
+#define AFX_IDS_SCMINIMIZE 0xEF02
+#define AFX_IDS_SCMAXIMIZE 0xEF03
+#define AFX_IDS_SCNEXTWINDOW 0xEF04
+#define AFX_IDS_SCPREVWINDOW 0xEF05
+#define AFX_IDS_SCCLOSE 0xEF06
+#define AFX_IDS_SCRESTORE 0xEF12
+#define AFX_IDS_SCTASKLIST 0xEF13
 
 // Prompts of the data exchange and of the application
 #define AFX_IDP_INVALID_FILENAME 0xF100

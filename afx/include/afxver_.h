@@ -76,6 +76,13 @@ typedef void (*AFX_ASSERT_HANDLER)(const char* file, int line, const char* expre
 AFX_CORE_API AFX_ASSERT_HANDLER AFXAPI AfxSetAssertHandler(AFX_ASSERT_HANDLER handler);
 AFX_CORE_API void AFXAPI AfxAssertFailedLine(const char* file, int line, const char* expression);
 AFX_CORE_API void AFX_CDECL AfxTrace(const wchar_t* format, ...);
+AFX_CORE_API void AFX_CDECL AfxTrace(const char* format, ...);
+// The categories of the TRACE(category, level, format, ...) form that newer wizards
+// write; every category and level is traced.
+enum AfxTraceCategory { traceAppMsg, traceWinMsg, traceCmdRouting, traceOle, traceDatabase, traceInternet,
+                        traceDumpContext, traceMemory, traceHtml, traceSocket };
+AFX_CORE_API void AFX_CDECL AfxTrace(AfxTraceCategory category, UINT level, const wchar_t* format, ...);
+AFX_CORE_API void AFX_CDECL AfxTrace(AfxTraceCategory category, UINT level, const char* format, ...);
 
 #ifndef ASSERT
 #if defined(_DEBUG) || defined(AFX_DIAGNOSTICS)
@@ -92,4 +99,9 @@ AFX_CORE_API void AFX_CDECL AfxTrace(const wchar_t* format, ...);
 #define ASSERT_VALID(p) ((void)0)
 #endif
 #define UNUSED_ALWAYS(x) ((void)(x))
+// The older forms, with a string literal for sz.
+#define TRACE0(sz) TRACE(L"%ls", L"" sz)
+#define TRACE1(sz, p1) TRACE(L"" sz, p1)
+#define TRACE2(sz, p1, p2) TRACE(L"" sz, p1, p2)
+#define TRACE3(sz, p1, p2, p3) TRACE(L"" sz, p1, p2, p3)
 

@@ -1,4 +1,5 @@
 // Diagnostics of the base layer: the assertion handler and the trace output.
+#define __USE_MINGW_ANSI_STDIO 0
 #include "afxwin.h"
 #include <stdio.h>
 
@@ -24,12 +25,50 @@ void AFXAPI AfxAssertFailedLine(const char* file, int line, const char* expressi
     g_assertHandler(file, line, expression);
 }
 
-void AFX_CDECL AfxTrace(const wchar_t* format, ...) {
+namespace {
+
+void TraceV(const wchar_t* format, va_list args) {
     if (!format) return;
     CString text;
+    text.FormatV(format, args);
+    ::OutputDebugStringW(text);
+}
+
+// With the C runtime's formatting, as CString's: %s is an 8-bit string here.
+void TraceV(const char* format, va_list args) {
+    if (!format) return;
+    char text[1024];
+    int n = _vsnprintf(text, sizeof text - 1, format, args);
+    text[n < 0 ? sizeof text - 1 : n] = 0;
+    ::OutputDebugStringA(text);
+}
+
+}  // namespace
+
+void AFX_CDECL AfxTrace(const wchar_t* format, ...) {
     va_list args;
     va_start(args, format);
-    text.FormatV(format, args);
+    TraceV(format, args);
     va_end(args);
-    ::OutputDebugStringW(text);
+}
+
+void AFX_CDECL AfxTrace(const char* format, ...) {
+    va_list args;
+    va_start(args, format);
+    TraceV(format, args);
+    va_end(args);
+}
+
+void AFX_CDECL AfxTrace(AfxTraceCategory, UINT, const wchar_t* format, ...) {
+    va_list args;
+    va_start(args, format);
+    TraceV(format, args);
+    va_end(args);
+}
+
+void AFX_CDECL AfxTrace(AfxTraceCategory, UINT, const char* format, ...) {
+    va_list args;
+    va_start(args, format);
+    TraceV(format, args);
+    va_end(args);
 }

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include "TestSupport.h"
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -47,4 +48,39 @@ TEST(Diagnostics, WrappersWithoutAWindowAssert) {
         real.GetClientRect(&rect);
     }));
     real.DestroyWindow();
+}
+
+namespace {
+
+// What reaches the debugger's output: the system raises it as an exception that a
+// vectored handler sees first when no debugger is attached.
+std::vector<std::string> g_debugOutput;
+
+LONG CALLBACK RecordDebugOutput(EXCEPTION_POINTERS* info) {
+    const EXCEPTION_RECORD* record = info->ExceptionRecord;
+    if (record->ExceptionCode == DBG_PRINTEXCEPTION_C && record->NumberParameters >= 2)
+        g_debugOutput.push_back(std::string((const char*)record->ExceptionInformation[1],
+                                            (size_t)record->ExceptionInformation[0]));
+    return EXCEPTION_CONTINUE_SEARCH;
+}
+
+}  // namespace
+
+TEST(Diagnostics, TraceFormsOfEveryWizardEraReachTheDebugger) {
+    PVOID handler = AddVectoredExceptionHandler(1, RecordDebugOutput);
+    g_debugOutput.clear();
+    TRACE(L"wide %s %d\n", L"text", 7);
+    TRACE("narrow %s %d\n", "text", 8);
+    TRACE(traceAppMsg, 0, "Warning: dialog creation failed.\n");
+    TRACE(traceAppMsg, 0, L"category %d\n", 9);
+    TRACE0("zero\n");
+    TRACE1("one %d\n", 1);
+    TRACE2("two %d %ls\n", 2, L"b");
+    TRACE3("three %d %d %d\n", 1, 2, 3);
+    RemoveVectoredExceptionHandler(handler);
+    std::string all;
+    for (const std::string& line : g_debugOutput) all += line.c_str();  // without a terminating zero
+    EXPECT_EQ("wide text 7\nnarrow text 8\nWarning: dialog creation failed.\ncategory 9\nzero\none 1\ntwo 2 b\n"
+              "three 1 2 3\n",
+              all);
 }

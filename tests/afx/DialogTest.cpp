@@ -3,6 +3,7 @@
 // dialogs, and the data exchange between members and controls.
 #include <afxwin.h>
 #include <gtest/gtest.h>
+#include "DialogTemplate.h"
 #include <functional>
 #include <string>
 #include <vector>
@@ -482,6 +483,64 @@ TEST_F(DialogTest, DefaultButtonAndDialogUnits) {
     dlg.MapDialogRect(&units);
     EXPECT_GT(units.right, 0);
     EXPECT_GT(units.bottom, 0);
+    dlg.DestroyWindow();
+}
+
+// Initial combo and list box strings as a resource script's DLGINIT block holds
+// them: records of control id, the 16-bit era message number, length (with the
+// terminating zero) and 8-bit text, packed without alignment, ended by a zero id.
+std::vector<BYTE> DialogInitRecords(const std::vector<std::pair<WORD, std::string>>& records, WORD message) {
+    std::vector<BYTE> bytes;
+    auto put = [&](const void* p, size_t n) { bytes.insert(bytes.end(), (const BYTE*)p, (const BYTE*)p + n); };
+    for (const auto& record : records) {
+        DWORD length = (DWORD)record.second.size() + 1;
+        put(&record.first, 2);
+        put(&message, 2);
+        put(&length, 4);
+        put(record.second.c_str(), length);
+    }
+    WORD end = 0;
+    put(&end, 2);
+    return bytes;
+}
+
+CString ItemsOf(CWnd* pControl, UINT countMessage, UINT textMessage) {
+    CString items;
+    int count = (int)pControl->SendMessage(countMessage);
+    for (int i = 0; i < count; ++i) {
+        wchar_t text[64] = {0};
+        pControl->SendMessage(textMessage, i, (LPARAM)text);
+        items += (i ? L"|" : L"") + CString(text);
+    }
+    return items;
+}
+
+const WORD IDC_COMBO = 4130, IDC_LIST = 4131;
+
+// Reads the combo box as a derived OnInitDialog sees it after the base one ran.
+class ComboDialog : public CDialog {
+public:
+    CString itemsSeenByInit;
+    BOOL OnInitDialog() override {
+        CDialog::OnInitDialog();
+        itemsSeenByInit = ItemsOf(GetDlgItem(IDC_COMBO), CB_GETCOUNT, CB_GETLBTEXT);
+        return TRUE;
+    }
+};
+
+TEST_F(DialogTest, DialogInitDataFillsComboAndListBoxesInTheBaseOnInitDialog) {
+    DialogTemplate t(L"Init", WS_POPUP);
+    t.Add(0x85, IDC_COMBO, L"", CBS_DROPDOWNLIST | WS_VSCROLL, 5, 5, 80, 60);
+    t.Add(0x83, IDC_LIST, L"", LBS_NOTIFY, 5, 25, 80, 40);
+    std::vector<BYTE> init = DialogInitRecords({{IDC_COMBO, "Fahrenheit"}, {IDC_COMBO, "Kelvin"}}, 0x0403);
+    std::vector<BYTE> listInit = DialogInitRecords({{IDC_LIST, "Four"}, {IDC_LIST, "Five!"}}, 0x0401);
+    init.pop_back(), init.pop_back();  // one block for both controls
+    init.insert(init.end(), listInit.begin(), listInit.end());
+
+    ComboDialog dlg;
+    ASSERT_TRUE(dlg.CreateIndirect(t.Get(), &owner, init.data()));
+    EXPECT_EQ(dlg.itemsSeenByInit, L"Fahrenheit|Kelvin");
+    EXPECT_EQ(ItemsOf(dlg.GetDlgItem(IDC_LIST), LB_GETCOUNT, LB_GETTEXT), L"Four|Five!");
     dlg.DestroyWindow();
 }
 
