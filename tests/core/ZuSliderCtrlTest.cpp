@@ -158,6 +158,32 @@ TEST_F(SliderFixture, ReleasedThumbIsReportedWithItsHeader) {
 }
 
 // Zero-width ranges and channels narrower than the thumb map without dividing by zero.
+// The Ex slider's release handler is in no message map of its own; a derived class may
+// map it.
+class MappedExSlider : public ZuSliderCtrlEx {
+    DECLARE_MESSAGE_MAP()
+};
+BEGIN_MESSAGE_MAP(MappedExSlider, ZuSliderCtrlEx)
+    ON_NOTIFY_REFLECT(NM_RELEASEDCAPTURE, OnNMReleasedcapture)
+END_MESSAGE_MAP()
+
+TEST_F(SliderFixture, ExSliderReportsAReleaseOnlyWhereADerivedClassMapsIt) {
+    ZuSliderCtrlEx plain;
+    Attach(plain);
+    NMHDR header = {plain.m_hWnd, 77, (UINT)NM_RELEASEDCAPTURE};
+    m_host.SendMessage(WM_NOTIFY, 77, (LPARAM)&header);
+    EXPECT_TRUE(m_host.Of(WM_SLIDER_NOTIFY).empty());
+
+    MappedExSlider mapped;
+    Attach(mapped);
+    NMHDR mappedHeader = {mapped.m_hWnd, 78, (UINT)NM_RELEASEDCAPTURE};
+    m_host.SendMessage(WM_NOTIFY, 78, (LPARAM)&mappedHeader);
+    auto sent = m_host.Of(WM_SLIDER_NOTIFY);
+    ASSERT_EQ(1u, sent.size());
+    EXPECT_EQ(0u, sent[0].wParam);
+    EXPECT_EQ((LPARAM)&mappedHeader, sent[0].lParam);
+}
+
 TEST_F(SliderFixture, EmptyRangesAndNarrowChannelsStayAtTheStart) {
     EXPECT_EQ(13, ZuSliderCtrl::ThumbCentre(226, 40, 40, 40));
     EXPECT_EQ(0, ZuSliderCtrl::PositionAt(26, 0, 1000, 20));
