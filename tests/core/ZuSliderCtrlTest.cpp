@@ -27,6 +27,14 @@ protected:
         ASSERT_TRUE(slider.SubclassWindow(m_host.Child(TRACKBAR_CLASSW, TBS_HORZ | TBS_NOTICKS, 10, 10, width, height)));
         slider.SetRange(0, 1000);
     }
+    // The trackbar's release as its parent reflects it; the slider notifications it
+    // caused.
+    std::vector<RecordedMessage> Release(CWnd& slider, NMHDR& header) {
+        header = {slider.m_hWnd, (UINT_PTR)slider.GetDlgCtrlID(), (UINT)NM_RELEASEDCAPTURE};
+        m_host.received.clear();
+        m_host.SendMessage(WM_NOTIFY, header.idFrom, (LPARAM)&header);
+        return m_host.Of(WM_SLIDER_NOTIFY);
+    }
     ControlHost m_host;
 };
 
@@ -149,15 +157,13 @@ TEST_F(SliderFixture, ClickMovesThePositionAndTellsTheParentOnce) {
 TEST_F(SliderFixture, ReleasedThumbIsReportedWithItsHeader) {
     ZuSliderCtrl slider;
     Attach(slider);
-    NMHDR header = {slider.m_hWnd, 77, (UINT)NM_RELEASEDCAPTURE};
-    m_host.SendMessage(WM_NOTIFY, 77, (LPARAM)&header);
-    auto sent = m_host.Of(WM_SLIDER_NOTIFY);
+    NMHDR header;
+    auto sent = Release(slider, header);
     ASSERT_EQ(1u, sent.size());
     EXPECT_EQ(1u, sent[0].wParam);
     EXPECT_EQ((LPARAM)&header, sent[0].lParam);
 }
 
-// Zero-width ranges and channels narrower than the thumb map without dividing by zero.
 // The Ex slider's release handler is in no message map of its own; a derived class may
 // map it.
 class MappedExSlider : public ZuSliderCtrlEx {
@@ -170,20 +176,17 @@ END_MESSAGE_MAP()
 TEST_F(SliderFixture, ExSliderReportsAReleaseOnlyWhereADerivedClassMapsIt) {
     ZuSliderCtrlEx plain;
     Attach(plain);
-    NMHDR header = {plain.m_hWnd, 77, (UINT)NM_RELEASEDCAPTURE};
-    m_host.SendMessage(WM_NOTIFY, 77, (LPARAM)&header);
-    EXPECT_TRUE(m_host.Of(WM_SLIDER_NOTIFY).empty());
-
+    NMHDR header;
+    EXPECT_TRUE(Release(plain, header).empty());
     MappedExSlider mapped;
     Attach(mapped);
-    NMHDR mappedHeader = {mapped.m_hWnd, 78, (UINT)NM_RELEASEDCAPTURE};
-    m_host.SendMessage(WM_NOTIFY, 78, (LPARAM)&mappedHeader);
-    auto sent = m_host.Of(WM_SLIDER_NOTIFY);
+    auto sent = Release(mapped, header);
     ASSERT_EQ(1u, sent.size());
     EXPECT_EQ(0u, sent[0].wParam);
-    EXPECT_EQ((LPARAM)&mappedHeader, sent[0].lParam);
+    EXPECT_EQ((LPARAM)&header, sent[0].lParam);
 }
 
+// Zero-width ranges and channels narrower than the thumb map without dividing by zero.
 TEST_F(SliderFixture, EmptyRangesAndNarrowChannelsStayAtTheStart) {
     EXPECT_EQ(13, ZuSliderCtrl::ThumbCentre(226, 40, 40, 40));
     EXPECT_EQ(0, ZuSliderCtrl::PositionAt(26, 0, 1000, 20));
