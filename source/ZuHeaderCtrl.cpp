@@ -211,7 +211,9 @@ void ZuHeaderCtrl::DrawCtrl(CDC* pDC) {
         if (rect.right >= clip.left && rect.left <= clip.right) {
             if (item.fmt & HDF_OWNERDRAW) {
                 DRAWITEMSTRUCT dis = {0};
-                dis.CtlType = ODT_HEADER;
+                // Owner-drawn columns are handed type 4, not ODT_HEADER: derived painters
+                // of this header expect that value.
+                dis.CtlType = 4;
                 dis.CtlID = GetDlgCtrlID();
                 dis.itemID = index;
                 dis.itemAction = ODA_DRAWENTIRE;

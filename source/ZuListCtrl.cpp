@@ -254,6 +254,7 @@ int ZuListCtrl::InsertRow(const LVITEMW& source, COLORREF crText, COLORREF crBac
 
 int ZuListCtrl::InsertItem(const LVITEMW* pItem) {
     if (!pItem) return -1;
+    // iImage means nothing without LVIF_IMAGE (callers leave it unset): no image then.
     return InsertRow(*pItem, m_crWindowText, m_crWindow, (pItem->mask & LVIF_IMAGE) ? pItem->iImage : -1);
 }
 
@@ -379,7 +380,8 @@ BOOL ZuListCtrl::SetItem(const LVITEMW* pItem) {
         item.mask &= ~LVIF_PARAM;
     }
     if (!::SendMessage(m_hWnd, LVM_SETITEMW, 0, (LPARAM)&item)) return FALSE;
-    if (item.iSubItem >= 1 && item.iSubItem < GetColumns()) {
+    // The image index counts only when LVIF_IMAGE says it was given, as for insertions.
+    if ((item.mask & LVIF_IMAGE) && item.iSubItem >= 1 && item.iSubItem < GetColumns()) {
         XLISTCTRLDATA* cell = GetCellData(item.iItem, item.iSubItem);
         if (cell) {
             cell->nImage = item.iImage;

@@ -131,7 +131,9 @@ int ZuListCtrl::InsertItem(CTreeItem* pParent, CTreeItem* pItem) {
     if (pParent->m_nIndex < 0 || pParent->IsCollapsed()) return pParent->m_nIndex;
     // Below the rows of the older siblings, where the child stands in the tree.
     const int row = (previous ? previous->GetLastVisible()->m_nIndex : pParent->m_nIndex) + 1;
-    const int last = InsertTreeRow(row, pItem, TRUE, FALSE);
+    // Renumbered row by row: the rows below are redrawn, and RefreshTreeItem may look at
+    // them, while the new rows go in.
+    const int last = InsertTreeRow(row, pItem, TRUE, TRUE);
     if (last >= 0) InternalUpdateTree(row);
     return last;
 }

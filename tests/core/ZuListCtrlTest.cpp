@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 #include <shlobj.h>
 #include "TestSupport.h"
+#include <functional>
 #include <map>
 #include <set>
 #include <string>
@@ -67,7 +68,11 @@ public:
     std::vector<CTreeItem*> released;
     BOOL dragEnabled = TRUE;
     std::set<int> refused;
+    std::function<void(int)> onRefresh;
     void OnReleaseItemData(CTreeItem* pItem) override { released.push_back(pItem); }
+    void RefreshTreeItem(int nItem) override {
+        if (onRefresh) onRefresh(nItem);
+    }
     BOOL IsDragEnabled() override { return dragEnabled; }
     BOOL CanDropToItem(int nItem) override { return refused.count(nItem) == 0; }
     using ZuListCtrl::DeleteAllChildren;
@@ -199,6 +204,16 @@ TEST_F(ListFixture, NewRowIsPlainTextWithTheInsertedImage) {
         EXPECT_EQ(column == 0 ? 3 : -1, cell->nImage);
     }
     EXPECT_EQ(3, XLISTCTRLDATA::GetArrayCount(list.GetRowData(0)));
+    // The image index counts only where LVIF_IMAGE gives it.
+    LVITEMW unmasked = {LVIF_TEXT, 1, 0, 0, 0, (LPWSTR)L"second", 0, 5};
+    ASSERT_EQ(1, list.InsertItem(&unmasked));
+    EXPECT_EQ(-1, list.GetCellData(1, 0)->nImage);
+    LVITEMW text = {LVIF_TEXT, 0, 1, 0, 0, (LPWSTR)L"sub", 0, 0};
+    EXPECT_TRUE(list.SetItem(&text));
+    EXPECT_EQ(-1, list.GetCellData(0, 1)->nImage);
+    LVITEMW image = {LVIF_IMAGE, 0, 1, 0, 0, NULL, 0, 2};
+    EXPECT_TRUE(list.SetItem(&image));
+    EXPECT_EQ(2, list.GetCellData(0, 1)->nImage);
 }
 
 TEST_F(ListFixture, ColumnAddedAfterARowIsOutsideItsArray) {
@@ -411,9 +426,16 @@ TEST_F(ListFixture, ChildOfAFoldedParentIsOnlyLinked) {
     EXPECT_EQ(5, list.GetItemCount());
     EXPECT_EQ(-1, b2->GetIndex());
     EXPECT_EQ(t.B, b2->GetParent());
-    // A new child of an unfolded parent shows below its older siblings.
+    // A new child of an unfolded parent shows below its older siblings; the rows below
+    // have their new numbers by the time the new row is refreshed.
     CTreeItem* a3 = new CTreeItem(13);
+    int rowOfBWhenRefreshed = -2;
+    list.onRefresh = [&](int row) {
+        if (row == 4) rowOfBWhenRefreshed = t.B->GetIndex();
+    };
     EXPECT_EQ(4, list.InsertItem(t.A, a3));
+    list.onRefresh = nullptr;
+    EXPECT_EQ(5, rowOfBWhenRefreshed);
     EXPECT_EQ(4, a3->GetIndex());
     EXPECT_EQ(5, t.B->GetIndex());
     list.ToggleTreeItem(5);
@@ -574,6 +596,22 @@ TEST_F(ListFixture, TreeCellsDrawBoxesLinesAndIndent) {
     EXPECT_EQ(kTreeLine, surface.At(b.left + 8, bby + 6));
 }
 
+TEST_F(ListFixture, TreeLinesStayInsideALaterColumn) {
+    list.SetTreeSubItem(1);  // 100 px wide, beside a first column that ends at 160
+    list.SetTreeLinePen(kTreeLine, PS_SOLID, 1);
+    SmallTree t;
+    t.Build(list);
+    Surface surface(620, 400);
+    Paint(surface);
+    // a1, a middle child of level 2: a tee at x = l + 24 whose connector runs right.
+    const CRect a1 = Cell(1, 1);
+    const int yMid = a1.top + a1.Height() / 2;
+    EXPECT_EQ(kTreeLine, surface.At(a1.left + 24, a1.top));
+    EXPECT_EQ(kTreeLine, surface.At(a1.left + 28, yMid));
+    EXPECT_NE(kTreeLine, surface.At(a1.left + 20, yMid));
+    EXPECT_EQ(0, CountIn(surface, Cell(1, 0), kTreeLine));
+}
+
 TEST_F(ListFixture, TextCellsTakeColourBoldAndTruncation) {
     list.InsertItem(0, L"row");
     list.SetItemText(0, 2, L"a text far too wide for the hundred and twenty pixels of its column", RGB(10, 20, 250),
@@ -687,13 +725,24 @@ TEST_F(ListFixture, ClickOnTheBoxFoldsAndUnfoldsAndTogglesTreeChecks) {
     Click(b.left + 8, b.CenterPoint().y);  // B's plus box
     EXPECT_EQ(6, list.GetItemCount());
     EXPECT_FALSE(t.B->IsCollapsed());
+    // The tree box of a node with a text sits after its level indent (l + 16 * 3 + 2 for a21).
+    list.CListCtrl::SetItemText(3, 0, L"leaf");
+    t.a21->m_nChecked = 0;
+    const CRect a21 = Cell(3, 0);
+    Click(a21.left + 48 + 2 + 7, a21.CenterPoint().y);
+    EXPECT_EQ(1, t.a21->GetCheckedFlag());
+    // a1 has no text: its box is drawn, and hit, centred in the rest of the cell.
     const CRect a1 = Cell(1, 0);
-    // The tree box of a1 sits after its level indent (l + 16 * 2 + 2).
-    Click(a1.left + 32 + 2 + 7, a1.CenterPoint().y);
+    const int left = a1.left + 32 + 2;
+    const int x0 = left + (a1.right - left) / 2 - 7, y0 = a1.top + (a1.Height() - 13) / 2;
+    Click(left + 7, a1.CenterPoint().y);
+    EXPECT_EQ(0, t.a1->GetCheckedFlag());
+    Click(x0 + 7, a1.CenterPoint().y);
     EXPECT_EQ(1, t.a1->GetCheckedFlag());
     Surface surface(620, 400);
     Paint(surface);
-    EXPECT_GT(CountIn(surface, Cell(1, 0), kMark), 10);
+    EXPECT_EQ(kMark, surface.At(x0 + 7, y0 + 7));
+    EXPECT_EQ(kMark, surface.At(a21.left + 50 + 7, a21.top + (a21.Height() - 13) / 2 + 7));
     const CRect a = Cell(0, 0);
     Click(a.left + 8, a.CenterPoint().y);
     EXPECT_EQ(3, list.GetItemCount());
