@@ -253,6 +253,9 @@ protected:
     // bRenumber: give the nodes below their new rows now (else the caller does, once).
     int InsertTreeRow(int nIndex, CTreeItem* pItem, BOOL bRecursive, BOOL bRenumber);
     BOOL EnsureNodeArray(CTreeItem* pItem);
+    // Shows the node in an existing row (its data, its index, RefreshTreeItem); FALSE for
+    // no such row or no tree column.
+    BOOL BindRowToNode(int nItem, CTreeItem* pItem);
     void RedrawConnectingLines(CTreeItem* pItem, int nRow);
     int InsertRow(const LVITEMW& source, COLORREF crText, COLORREF crBackground, int nImage);
     BOOL DeleteRowsWithArrays();

@@ -61,10 +61,11 @@ TEST_F(HeaderFixture, PaintsFaceSeparatorsAndCentredCaptions) {
             if (surface.At(x, y) == kCaption) text.UnionRect(text.IsRectEmpty() ? CRect(x, y, x + 1, y + 1) : text, CRect(x, y, x + 1, y + 1));
     ASSERT_FALSE(text.IsRectEmpty());
     EXPECT_NEAR(first.CenterPoint().x, text.CenterPoint().x, 3);
-    // A caption that does not fit stays inside its column's spacing.
+    // A caption that does not fit fills its column up to the spacing, and no further.
     const CRect second = Item(1);
     EXPECT_EQ(0, CountIn(surface, CRect(second.left, 0, second.left + 6, second.bottom), kCaption));
     EXPECT_EQ(0, CountIn(surface, CRect(second.right - 6, 0, second.right, second.bottom), kCaption));
+    EXPECT_GT(CountIn(surface, CRect(second.left + 6, 0, second.left + 12, second.bottom), kCaption), 0);
     EXPECT_GT(CountIn(surface, second, kCaption), 10);
 }
 

@@ -443,6 +443,32 @@ TEST_F(ListFixture, ChildOfAFoldedParentIsOnlyLinked) {
     EXPECT_EQ(7, b2->GetIndex());
 }
 
+TEST_F(ListFixture, RowsBoundToNodesLaterShowTheNodesCells) {
+    list.SetTreeSubItem(0);
+    for (int i = 0; i < 3; ++i) list.InsertItem(i, L"plain");
+    CTreeItem* root = new CTreeItem(7);
+    CTreeItem* first = new CTreeItem(71);
+    CTreeItem* second = new CTreeItem(72);
+    root->AddTail(first);
+    root->AddTail(second);
+    list.GetRootItems().AddTail(root);  // the list's from now on
+    std::vector<int> refreshed;
+    list.onRefresh = [&](int row) { refreshed.push_back(row); };
+    list.SetTreeItemData(0, root);
+    EXPECT_EQ(root->GetXCLD(), list.GetRowData(0));
+    EXPECT_EQ((DWORD_PTR)root, list.GetItemData(0));
+    EXPECT_EQ((DWORD_PTR)7, list.GetRowData(0)[0].dwItemData);
+    EXPECT_EQ(2, list.RefreshTreeItems(root));
+    EXPECT_EQ(2, second->GetIndex());
+    EXPECT_EQ(second->GetXCLD(), list.GetRowData(2));
+    EXPECT_EQ((DWORD_PTR)72, list.GetRowData(2)[0].dwItemData);
+    EXPECT_EQ((std::vector<int>{0, 1, 2}), refreshed);
+    list.onRefresh = nullptr;
+    list.DestroyWindow();  // the plain rows' own arrays went when the nodes took the rows
+    EXPECT_EQ(3u, list.released.size());
+    ExpectArraysBalanced();
+}
+
 TEST_F(ListFixture, EveryArrayIsReleasedOnceOnEveryPath) {
     list.SetTreeSubItem(0);
     for (int i = 0; i < 4; ++i) list.InsertItem(i, L"plain");
@@ -813,6 +839,18 @@ TEST_F(ListFixture, ComboDropDownCommitsAndCancels) {
     ASSERT_TRUE(drop->GetSafeHwnd());
     EXPECT_EQ(3, drop->GetCount());  // empty choices are left out
     EXPECT_EQ(0, drop->GetCurSel());
+    // The selection follows the mouse over the choices.
+    CRect choice;
+    drop->m_ListBox.GetItemRect(2, &choice);
+    CPoint overChoice = choice.CenterPoint();
+    drop->m_ListBox.ClientToScreen(&overChoice);
+    g_fakeCursor = overChoice;
+    drop->SendMessage(WM_TIMER, 1, 0);
+    EXPECT_EQ(2, drop->GetCurSel());
+    g_fakeCursor = {-1000, -1000};
+    drop->SendMessage(WM_TIMER, 1, 0);
+    EXPECT_EQ(2, drop->GetCurSel());
+    drop->SetCurSel(0);
     list.SendMessage(WM_LBUTTONUP, 0, MAKELPARAM(cell.right - 4, cell.CenterPoint().y));
     NMHDR clicked = {list.m_hWnd, kListId, NM_CLICK};
     parent.SendMessage(WM_NOTIFY, kListId, (LPARAM)&clicked);
@@ -882,6 +920,10 @@ TEST_F(ListFixture, DragHighlightsTargetsAndDropsOnTheParent) {
     EXPECT_EQ(-1, list.m_nDropItem);
     EXPECT_EQ(0u, list.GetItemState(2, LVIS_DROPHILITED));
     EXPECT_EQ(0u, list.GetItemState(3, LVIS_DROPHILITED));
+    // Below the rows: no target, and no row highlighted.
+    list.SendMessage(WM_MOUSEMOVE, MK_LBUTTON, MAKELPARAM(over2.x, 380));
+    EXPECT_EQ(-1, list.m_nDropItem);
+    for (int i = 0; i < 4; ++i) EXPECT_EQ(0u, list.GetItemState(i, LVIS_DROPHILITED)) << i;
     list.SendMessage(WM_MOUSEMOVE, MK_LBUTTON, MAKELPARAM(over2.x, over2.y));
     list.SendMessage(WM_LBUTTONUP, 0, MAKELPARAM(over2.x, over2.y));
     EXPECT_FALSE(list.IsDragging());
@@ -891,10 +933,16 @@ TEST_F(ListFixture, DragHighlightsTargetsAndDropsOnTheParent) {
     EXPECT_EQ((WPARAM)list.m_hWnd, dropped[0].wParam);
     EXPECT_EQ(2, dropped[0].lParam);
     EXPECT_EQ(0u, list.GetItemState(2, LVIS_DROPHILITED));
+    // Released over a row that takes no drop: the drop goes out with -1.
+    parent.SendMessage(WM_NOTIFY, kListId, (LPARAM)&begin);
+    list.SendMessage(WM_MOUSEMOVE, MK_LBUTTON, MAKELPARAM(over3.x, over3.y));
+    list.SendMessage(WM_LBUTTONUP, 0, MAKELPARAM(over3.x, over3.y));
+    ASSERT_EQ(2u, parent.Of(WM_XLISTCTRL_ITEM_DROPPED).size());
+    EXPECT_EQ(-1, parent.Of(WM_XLISTCTRL_ITEM_DROPPED)[1].lParam);
     // Released outside the list: no drop.
     parent.SendMessage(WM_NOTIFY, kListId, (LPARAM)&begin);
     list.SendMessage(WM_LBUTTONUP, 0, MAKELPARAM(-20, -20));
-    EXPECT_EQ(1u, parent.Of(WM_XLISTCTRL_ITEM_DROPPED).size());
+    EXPECT_EQ(2u, parent.Of(WM_XLISTCTRL_ITEM_DROPPED).size());
 }
 
 TEST_F(ListFixture, LostCaptureEndsTheDragAndDisabledDragNeverStarts) {
