@@ -335,7 +335,8 @@ protected:
 private:
     BOOL m_bHeaderSubclassed;
     BOOL m_bRedraw;          // WM_SETREDRAW state: cell repaints wait while it is off
-    CImageList m_RowHeightImages;
+    CImageList m_RowHeightImages;  // owned; taken back from the list view before it goes
+    void ReleaseRowHeightImages();
     // Editors closed inside their own handlers wait here (CXEdit*, owned) for a posted
     // message, so that no editor is deleted while one of its handlers runs.
     CPtrList m_pendingEditors;

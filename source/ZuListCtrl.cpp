@@ -149,6 +149,7 @@ void ZuListCtrl::OnDestroy() {
     DeletePendingEditors();
     // The rows go first, then the arrays of plain rows and of every node, once each.
     DeleteAllTreeItems();
+    ReleaseRowHeightImages();
     CListCtrl::OnDestroy();
 }
 
@@ -537,10 +538,22 @@ BOOL ZuListCtrl::SetCurSel(int nItem) {
 }
 
 BOOL ZuListCtrl::SetRowHeight(int nHeight) {
-    m_RowHeightImages.DeleteImageList();
-    if (m_RowHeightImages.Create(nHeight, nHeight, ILC_COLOR4, 10, 10))
-        SetImageList(&m_RowHeightImages, LVSIL_SMALL);
+    // The list view lets go of the old images before they are deleted.
+    CImageList images;
+    if (images.Create(nHeight, nHeight, ILC_COLOR4, 10, 10)) {
+        SetImageList(&images, LVSIL_SMALL);
+        m_RowHeightImages.DeleteImageList();
+        m_RowHeightImages.Attach(images.Detach());
+    }
     return TRUE;
+}
+
+void ZuListCtrl::ReleaseRowHeightImages() {
+    // A list view without LVS_SHAREIMAGELISTS destroys its image lists with itself;
+    // these belong to the list control, which deletes them.
+    const HIMAGELIST own = m_RowHeightImages.GetSafeHandle();
+    if (own && (HIMAGELIST)DefWindowProc(LVM_GETIMAGELIST, LVSIL_SMALL, 0) == own)
+        DefWindowProc(LVM_SETIMAGELIST, LVSIL_SMALL, 0);
 }
 
 // --- header check boxes ---

@@ -207,11 +207,9 @@ public:
 
 }  // namespace
 
-TEST(ZuHeaderCtrlOwnerDraw, OwnerDrawnColumnsAreHandedTheirDrawItemStruct) {
-    CWnd parent;
-    ASSERT_TRUE(parent.CreateEx(0, NULL, L"header host", WS_POPUP | WS_VISIBLE, 10, 10, 400, 100, NULL, NULL));
-    OwnerDrawnHeader header;
-    ASSERT_TRUE(header.Create(WS_CHILD | WS_VISIBLE | HDS_HORZ, CRect(0, 0, 300, 24), &parent, 7));
+TEST_F(HeaderFixture, OwnerDrawnColumnsAreHandedTheirDrawItemStruct) {
+    OwnerDrawnHeader header;  // a header of its own beside the list's
+    ASSERT_TRUE(header.Create(WS_CHILD | WS_VISIBLE | HDS_HORZ, CRect(0, 250, 300, 274), &parent, 7));
     HDITEMW item = {HDI_TEXT | HDI_FORMAT | HDI_WIDTH, 100};
     item.pszText = (LPWSTR)L"plain";
     item.fmt = HDF_STRING | HDF_CENTER;
@@ -233,5 +231,4 @@ TEST(ZuHeaderCtrlOwnerDraw, OwnerDrawnColumnsAreHandedTheirDrawItemStruct) {
     header.GetItemRect(1, &second);
     EXPECT_EQ(second, CRect(dis.rcItem));
     header.DestroyWindow();
-    parent.DestroyWindow();
 }

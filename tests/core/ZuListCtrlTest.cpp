@@ -77,7 +77,19 @@ public:
     BOOL CanDropToItem(int nItem) override { return refused.count(nItem) == 0; }
     using ZuListCtrl::DeleteAllChildren;
     using ZuListCtrl::DeleteTreeItem;
+    int tipsLeftToTheMap = 0;  // tool-tip notifications that went on past OnToolTipText
+
+protected:
+    afx_msg BOOL OnTipInTheMap(UINT, NMHDR*, LRESULT*) {
+        ++tipsLeftToTheMap;
+        return TRUE;
+    }
+    DECLARE_MESSAGE_MAP()
 };
+
+BEGIN_MESSAGE_MAP(TestList, ZuListCtrl)
+    ON_NOTIFY_EX_RANGE(TTN_NEEDTEXTW, 0, 0xFFFF, OnTipInTheMap)
+END_MESSAGE_MAP()
 
 // Counts the blocks of every row array: allocated, freed, and frees of unknown blocks.
 struct CellCounter {
@@ -332,6 +344,22 @@ TEST_F(ListFixture, CaptionsHideWhileEmpty) {
     EXPECT_TRUE(list.m_HeaderCtrl.IsShowCaption());
     list.DeleteItem(0);
     EXPECT_FALSE(list.m_HeaderCtrl.IsShowCaption());
+}
+
+TEST_F(ListFixture, RowHeightImagesOutliveTheirReplacementAndTheWindow) {
+    list.InsertItem(0, L"row");
+    ASSERT_TRUE(list.SetRowHeight(30));
+    const HIMAGELIST first = (HIMAGELIST)list.SendMessage(LVM_GETIMAGELIST, LVSIL_SMALL, 0);
+    ASSERT_TRUE(first);
+    EXPECT_GE(Cell(0, 1).Height(), 30);
+    ASSERT_TRUE(list.SetRowHeight(26));
+    const HIMAGELIST second = (HIMAGELIST)list.SendMessage(LVM_GETIMAGELIST, LVSIL_SMALL, 0);
+    ASSERT_TRUE(second);
+    EXPECT_LT(Cell(0, 1).Height(), 30);
+    list.DestroyWindow();  // the list view gives the row-height images back, it does not destroy them
+    int cx = 0, cy = 0;
+    EXPECT_TRUE(ImageList_GetIconSize(second, &cx, &cy));
+    EXPECT_EQ(26, cy);
 }
 
 TEST_F(ListFixture, FirstColumnEndsWhereTheSecondBegins) {
@@ -594,48 +622,42 @@ TEST_F(ListFixture, ComboLooksLikeTextUntilTheRowIsSelected) {
 }
 
 TEST_F(ListFixture, TreeCellsDrawBoxesLinesAndIndent) {
-    list.SetTreeSubItem(0);
     list.SetTreeLinePen(kTreeLine, PS_SOLID, 1);
-    SmallTree t;
-    t.Build(list);
-    Surface surface(620, 400);
-    Paint(surface);
-    const CRect root = Cell(0, 0);
-    // Root A with children: the minus box at (l, t + (h - 16) / 2).
-    const int by = root.top + (root.Height() - 16) / 2;
-    EXPECT_EQ(kTreeLine, surface.At(root.left, by + 5));
-    EXPECT_EQ(kTreeLine, surface.At(root.left + 6, by + 8));   // the minus
-    EXPECT_NE(kTreeLine, surface.At(root.left + 8, by + 6));   // no plus stroke
-    // a1 is a middle child of level 2: a tee at x = l + 16 * 2 - 8.
-    const CRect a1 = Cell(1, 0);
-    EXPECT_EQ(kTreeLine, surface.At(a1.left + 24, a1.top));
-    EXPECT_EQ(kTreeLine, surface.At(a1.left + 24, a1.bottom - 1));
-    EXPECT_EQ(kTreeLine, surface.At(a1.left + 28, a1.top + a1.Height() / 2));
-    // a21 at level 3 below the last child a2: the ancestor line of a2 is gone, its own end connector is there.
-    const CRect a21 = Cell(3, 0);
-    EXPECT_NE(kTreeLine, surface.At(a21.left + 24, a21.bottom - 1));
-    EXPECT_EQ(kTreeLine, surface.At(a21.left + 40, a21.top));
-    EXPECT_NE(kTreeLine, surface.At(a21.left + 40, a21.bottom - 1));
-    // The folded root B shows a plus.
-    const CRect b = Cell(4, 0);
-    const int bby = b.top + (b.Height() - 16) / 2;
-    EXPECT_EQ(kTreeLine, surface.At(b.left + 8, bby + 6));
-}
-
-TEST_F(ListFixture, TreeLinesStayInsideALaterColumn) {
-    list.SetTreeSubItem(1);  // 100 px wide, beside a first column that ends at 160
-    list.SetTreeLinePen(kTreeLine, PS_SOLID, 1);
-    SmallTree t;
-    t.Build(list);
-    Surface surface(620, 400);
-    Paint(surface);
-    // a1, a middle child of level 2: a tee at x = l + 24 whose connector runs right.
-    const CRect a1 = Cell(1, 1);
-    const int yMid = a1.top + a1.Height() / 2;
-    EXPECT_EQ(kTreeLine, surface.At(a1.left + 24, a1.top));
-    EXPECT_EQ(kTreeLine, surface.At(a1.left + 28, yMid));
-    EXPECT_NE(kTreeLine, surface.At(a1.left + 20, yMid));
-    EXPECT_EQ(0, CountIn(surface, Cell(1, 0), kTreeLine));
+    // In the first column, and in the second (100 px wide, right of the first at 160).
+    for (int column = 0; column < 2; ++column) {
+        SCOPED_TRACE(column);
+        list.DeleteAllItems();
+        list.SetTreeSubItem(column);
+        SmallTree t;
+        t.Build(list);
+        Surface surface(620, 400);
+        Paint(surface);
+        const CRect root = Cell(0, column);
+        // Root A with children: the minus box at (l, t + (h - 16) / 2).
+        const int by = root.top + (root.Height() - 16) / 2;
+        EXPECT_EQ(kTreeLine, surface.At(root.left, by + 5));
+        EXPECT_EQ(kTreeLine, surface.At(root.left + 6, by + 8));  // the minus
+        EXPECT_NE(kTreeLine, surface.At(root.left + 8, by + 6));  // no plus stroke
+        // a1 is a middle child of level 2: a tee at x = l + 16 * 2 - 8, its connector running right.
+        const CRect a1 = Cell(1, column);
+        const int yMid = a1.top + a1.Height() / 2;
+        EXPECT_EQ(kTreeLine, surface.At(a1.left + 24, a1.top));
+        EXPECT_EQ(kTreeLine, surface.At(a1.left + 24, a1.bottom - 1));
+        EXPECT_EQ(kTreeLine, surface.At(a1.left + 28, yMid));
+        EXPECT_NE(kTreeLine, surface.At(a1.left + 20, yMid));
+        if (column > 0) {
+            EXPECT_EQ(0, CountIn(surface, Cell(1, column - 1), kTreeLine));
+        }
+        // a21 at level 3 below the last child a2: the ancestor line of a2 is gone, its own end connector is there.
+        const CRect a21 = Cell(3, column);
+        EXPECT_NE(kTreeLine, surface.At(a21.left + 24, a21.bottom - 1));
+        EXPECT_EQ(kTreeLine, surface.At(a21.left + 40, a21.top));
+        EXPECT_NE(kTreeLine, surface.At(a21.left + 40, a21.bottom - 1));
+        // The folded root B shows a plus.
+        const CRect b = Cell(4, column);
+        const int bby = b.top + (b.Height() - 16) / 2;
+        EXPECT_EQ(kTreeLine, surface.At(b.left + 8, bby + 6));
+    }
 }
 
 TEST_F(ListFixture, TextCellsTakeColourBoldAndTruncation) {
@@ -1027,6 +1049,12 @@ TEST_F(ListFixture, ToolTipsShowOwnOrTruncatedTextsForAnyRow) {
     EXPECT_EQ(79u, strlen(narrow.szText));
     EXPECT_EQ(L"own tip", wideTip(1));
     EXPECT_EQ(L"", wideTip(0));
+    // FALSE from OnToolTipText lets the rest of the handling see the notification too;
+    // id 0 is answered TRUE at once.
+    EXPECT_EQ(3, list.tipsLeftToTheMap);
+    NMTTDISPINFOW zero = {{(HWND)1, 0, TTN_NEEDTEXTW}};
+    list.SendMessage(WM_NOTIFY, 0, (LPARAM)&zero);
+    EXPECT_EQ(3, list.tipsLeftToTheMap);
 }
 
 TEST_F(ListFixture, DroppedFilesGoToTheParent) {
