@@ -18,6 +18,7 @@
 //                              on it: the tree notifies TVN_SELCHANGED)
 //   tab ID INDEX               clicks tab INDEX (from 0) of tab control ID; for a
 //                              property sheet's tabs ID is 12320
+//   date ID YYYY-MM-DD         sets the date of date-time picker ID (DTM_SETSYSTEMTIME)
 //   send ID MSG WPARAM LPARAM  sends message MSG (numbers only) to control ID, e.g.
 //                              SBM_SETPOS to a scroll bar, IPM_SETADDRESS
 //   message CAPTION PART       waits for a message box with CAPTION whose text holds
@@ -296,6 +297,19 @@ bool SelectTreeItem(const Host& host, HWND tree, const std::wstring& text, std::
     return true;
 }
 
+bool SetPickerDate(const Host& host, HWND picker, const std::wstring& date, std::wstring* problem) {
+    SYSTEMTIME time = {};
+    if (swscanf(date.c_str(), L"%hu-%hu-%hu", &time.wYear, &time.wMonth, &time.wDay) != 3) {
+        *problem = L"not a date";
+        return false;
+    }
+    RemoteBuffer remote(host, sizeof time);
+    if (remote.Write(0, &time, sizeof time) && SendMessageW(picker, DTM_SETSYSTEMTIME, GDT_VALID, (LPARAM)remote.At(0)))
+        return true;
+    *problem = L"the picker refused the date";
+    return false;
+}
+
 // A click in the middle of the tab, which the tab control turns into
 // TCN_SELCHANGING (that may refuse it) and TCN_SELCHANGE as for the user's click.
 bool ClickTab(const Host& host, HWND tab, int index, std::wstring* problem) {
@@ -381,6 +395,7 @@ bool RunStep(Host& host, const std::wstring& line, const std::vector<std::wstrin
     }
     if (step == L"tree" && w.size() == 3) return SelectTreeItem(host, Control(host, w[1]), w[2], problem);
     if (step == L"tab" && w.size() == 3) return ClickTab(host, Control(host, w[1]), _wtoi(w[2].c_str()), problem);
+    if (step == L"date" && w.size() == 3) return SetPickerDate(host, Control(host, w[1]), w[2], problem);
     if (step == L"send" && w.size() == 5) {
         DWORD_PTR ignored;
         return SendMessageTimeoutW(Control(host, w[1]), wcstoul(w[2].c_str(), NULL, 0), wcstoul(w[3].c_str(), NULL, 0),
