@@ -93,6 +93,7 @@ BEGIN_MESSAGE_MAP(COrganizerDlg, CDialog)
 	ON_BN_CLICKED(IDC_OPTIONS, &COrganizerDlg::OnBnClickedOptions)
 	ON_BN_CLICKED(IDC_OPEN, &COrganizerDlg::OnBnClickedOpen)
 	ON_BN_CLICKED(IDC_COLOR, &COrganizerDlg::OnBnClickedColor)
+	ON_BN_CLICKED(IDC_FONT, &COrganizerDlg::OnBnClickedFont)
 	ON_BN_CLICKED(IDC_PLAY, &COrganizerDlg::OnBnClickedPlay)
 END_MESSAGE_MAP()
 
@@ -355,6 +356,23 @@ void COrganizerDlg::OnBnClickedColor()
 	CString strInfo;
 	strInfo.Format(_T("Colour: %d, %d, %d"), GetRValue(clr), GetGValue(clr), GetBValue(clr));
 	SetDlgItemText(IDC_COLOR_INFO, strInfo);
+}
+
+void COrganizerDlg::OnBnClickedFont()
+{
+	LOGFONT lf;
+	memset(&lf, 0, sizeof(LOGFONT));
+	CClientDC dc(this);
+	lf.lfHeight = -MulDiv(10, dc.GetDeviceCaps(LOGPIXELSY), 72);
+	lf.lfWeight = FW_BOLD;
+	_tcscpy_s(lf.lfFaceName, _countof(lf.lfFaceName), _T("Tahoma"));
+	CFontDialog dlg(&lf, CF_SCREENFONTS | CF_EFFECTS, NULL, this);
+	if (dlg.DoModal() != IDOK)
+		return;
+	CString strInfo;
+	strInfo.Format(_T("Font: %s, %d pt, %s"), (LPCTSTR)dlg.GetFaceName(), dlg.GetSize() / 10,
+		dlg.IsBold() ? _T("bold") : _T("regular"));
+	SetDlgItemText(IDC_FONT_INFO, strInfo);
 }
 
 void COrganizerDlg::OnBnClickedPlay()

@@ -54,6 +54,7 @@ protected:
 	afx_msg void OnBnClickedOptions();
 	afx_msg void OnBnClickedOpen();
 	afx_msg void OnBnClickedColor();
+	afx_msg void OnBnClickedFont();
 	afx_msg void OnBnClickedPlay();
 	DECLARE_MESSAGE_MAP()
 };

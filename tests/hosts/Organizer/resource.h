@@ -32,6 +32,8 @@
 #define IDC_PLAY_INFO                   1018
 #define IDC_MEMORY                      1019
 #define IDC_DATES                       1020
+#define IDC_FONT                        1021
+#define IDC_FONT_INFO                   1022
 #define IDC_NAME                        1030
 #define IDC_PRIORITY                    1031
 #define IDC_RETRIES                     1032
