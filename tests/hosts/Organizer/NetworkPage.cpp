@@ -29,6 +29,18 @@ void CNetworkPage::DoDataExchange(CDataExchange* pDX)
 	DDX_Text(pDX, IDC_PORT, m_strPort);
 }
 
+BOOL CNetworkPage::OnSetActive()
+{
+	CPropertySheet* pSheet = DYNAMIC_DOWNCAST(CPropertySheet, GetParent());
+	if (pSheet != NULL)
+	{
+		CString strPage;
+		strPage.Format(_T("Page %d of %d"), pSheet->GetActiveIndex() + 1, pSheet->GetPageCount());
+		SetDlgItemText(IDC_PAGE_INFO, strPage);
+	}
+	return CPropertyPage::OnSetActive();
+}
+
 
 BEGIN_MESSAGE_MAP(CNetworkPage, CPropertyPage)
 END_MESSAGE_MAP()

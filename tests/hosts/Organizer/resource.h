@@ -38,6 +38,7 @@
 #define IDC_PRIORITY                    1031
 #define IDC_RETRIES                     1032
 #define IDC_PORT                        1033
+#define IDC_PAGE_INFO                   1034
 
 // Next default values for new objects
 // 
@@ -45,7 +46,7 @@
 #ifndef APSTUDIO_READONLY_SYMBOLS
 #define _APS_NEXT_RESOURCE_VALUE        131
 #define _APS_NEXT_COMMAND_VALUE         32771
-#define _APS_NEXT_CONTROL_VALUE         1034
+#define _APS_NEXT_CONTROL_VALUE         1035
 #define _APS_NEXT_SYMED_VALUE           105
 #endif
 #endif
