@@ -253,6 +253,9 @@ protected:
     // bRenumber: give the nodes below their new rows now (else the caller does, once).
     int InsertTreeRow(int nIndex, CTreeItem* pItem, BOOL bRecursive, BOOL bRenumber);
     BOOL EnsureNodeArray(CTreeItem* pItem);
+    // Shows the node in an existing row (its data, its index, RefreshTreeItem); FALSE for
+    // no such row or no tree column.
+    BOOL BindRowToNode(int nItem, CTreeItem* pItem);
     void RedrawConnectingLines(CTreeItem* pItem, int nRow);
     int InsertRow(const LVITEMW& source, COLORREF crText, COLORREF crBackground, int nImage);
     BOOL DeleteRowsWithArrays();
@@ -332,7 +335,8 @@ protected:
 private:
     BOOL m_bHeaderSubclassed;
     BOOL m_bRedraw;          // WM_SETREDRAW state: cell repaints wait while it is off
-    CImageList m_RowHeightImages;
+    CImageList m_RowHeightImages;  // owned; taken back from the list view before it goes
+    void ReleaseRowHeightImages();
     // Editors closed inside their own handlers wait here (CXEdit*, owned) for a posted
     // message, so that no editor is deleted while one of its handlers runs.
     CPtrList m_pendingEditors;

@@ -36,9 +36,10 @@ public:
     void SetBackImage(CString path) { m_strBackImage = path; }
 
     BOOL OnInitDialog() override;
-    // Enter (IDOK) does not end the countdown: only the time running out or the
-    // explicit action button does.
-    void OnOK() override {}
+    // Ends the dialog with IDOK once the countdown is over (the last tick or the
+    // explicit action button call it then); Enter or an IDOK command from anywhere
+    // else leaves a running countdown alone.
+    void OnOK() override;
     BOOL PreTranslateMessage(MSG* pMsg) override;
     // "hh:mm:ss" of the whole seconds in ticks (tenths of a second).
     static CString FormatRemaining(int ticks);
@@ -65,7 +66,6 @@ private:
     void PlaceWindowControl();
     void SetTexts(UINT messageId, UINT labelId);
     void ApplySkinColors();
-    void EndWithAction();
     // The text in lines (at blanks) that fit the static text's width: it breaks
     // lines only at line feeds.
     static CString WrapToControl(ZuStatic& control, const CString& text);

@@ -90,7 +90,9 @@ protected:
     void DrawGone(CDC* pDC, int centre);
     void DrawThumb(CDC* pDC, int centre, int height, CPen& dark);
     void DrawTicks(CDC* pDC, int width, CPen& dark);
-    void NotifyOwner(WPARAM wParam, LPARAM lParam);
+    // Sends WM_SLIDER_NOTIFY to the slider's owner, else to its parent, when live.
+    static void NotifyOwner(HWND slider, WPARAM wParam, LPARAM lParam);
+    // "hh:mm:ss"; the hours are not limited to two digits.
     static CString ToTime(int seconds);
 
     afx_msg void OnPaint();
@@ -101,6 +103,7 @@ protected:
     DECLARE_MESSAGE_MAP()
 
 private:
+    friend class ZuSliderCtrlEx;  // shares ToTime and NotifyOwner
     ZuSliderCtrl(const ZuSliderCtrl&) = delete;
     ZuSliderCtrl& operator=(const ZuSliderCtrl&) = delete;
 };

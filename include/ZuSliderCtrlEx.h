@@ -2,7 +2,10 @@
 // bar and thumb anchored to the bottom edge, a thumb for the disabled state and a
 // chosen number of tick intervals; keys and drag are the trackbar's.
 //
-// Messages handled: WM_PAINT, WM_PRINTCLIENT. Notifications sent: none.
+// Messages handled: WM_PAINT, WM_PRINTCLIENT. Notifications sent: none by itself;
+// OnNMReleasedcapture, which is in no message map of this class, sends WM_SLIDER_NOTIFY
+// (0, NMHDR*) to the owner, else the parent, when a derived class maps it to the
+// reflected NM_RELEASEDCAPTURE.
 #pragma once
 
 #include "OrvaleDefs.h"
@@ -61,10 +64,13 @@ protected:
     void DrawTicks(CDC* pDC, int width, int height);
 
     afx_msg void OnPaint();
+    afx_msg void OnNMReleasedcapture(NMHDR* pNMHDR, LRESULT* pResult);
     afx_msg void OnPrintClient(CDC* pDC, UINT nFlags);
     DECLARE_MESSAGE_MAP()
 
 private:
+    // "hh:mm:ss", as the plain slider's read-out.
+    static CString ToTime(int seconds);
     ZuSliderCtrlEx(const ZuSliderCtrlEx&) = delete;
     ZuSliderCtrlEx& operator=(const ZuSliderCtrlEx&) = delete;
 };

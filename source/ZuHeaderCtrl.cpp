@@ -211,7 +211,9 @@ void ZuHeaderCtrl::DrawCtrl(CDC* pDC) {
         if (rect.right >= clip.left && rect.left <= clip.right) {
             if (item.fmt & HDF_OWNERDRAW) {
                 DRAWITEMSTRUCT dis = {0};
-                dis.CtlType = ODT_HEADER;
+                // Owner-drawn columns are handed type 4, not ODT_HEADER: derived painters
+                // of this header expect that value.
+                dis.CtlType = 4;
                 dis.CtlID = GetDlgCtrlID();
                 dis.itemID = index;
                 dis.itemAction = ODA_DRAWENTIRE;
@@ -275,7 +277,11 @@ void ZuHeaderCtrl::DrawItem(CDC* pDC, CRect rect, HDITEM* pItem) {
     const int imageWidth = DrawImage(pDC, rect, pItem);
     CRect rest(rect.left + imageWidth, rect.top, rect.right, rect.bottom);
     const int bitmapWidth = DrawBitmap(pDC, rest, pItem);
-    CRect caption(rect.left + m_nSpacing + imageWidth, rect.top, rect.right - m_nSpacing - bitmapWidth, rect.bottom);
+    // The spacing parts the caption from an image or a bitmap; the column's own inset
+    // is already outside the rectangle.
+    CRect caption(rect);
+    if (imageWidth) caption.left += m_nSpacing + imageWidth;
+    if (bitmapWidth) caption.right -= m_nSpacing + bitmapWidth;
     DrawTextW(pDC, caption, pItem);
 }
 

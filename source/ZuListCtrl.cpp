@@ -149,6 +149,7 @@ void ZuListCtrl::OnDestroy() {
     DeletePendingEditors();
     // The rows go first, then the arrays of plain rows and of every node, once each.
     DeleteAllTreeItems();
+    ReleaseRowHeightImages();
     CListCtrl::OnDestroy();
 }
 
@@ -254,6 +255,7 @@ int ZuListCtrl::InsertRow(const LVITEMW& source, COLORREF crText, COLORREF crBac
 
 int ZuListCtrl::InsertItem(const LVITEMW* pItem) {
     if (!pItem) return -1;
+    // iImage means nothing without LVIF_IMAGE (callers leave it unset): no image then.
     return InsertRow(*pItem, m_crWindowText, m_crWindow, (pItem->mask & LVIF_IMAGE) ? pItem->iImage : -1);
 }
 
@@ -379,7 +381,8 @@ BOOL ZuListCtrl::SetItem(const LVITEMW* pItem) {
         item.mask &= ~LVIF_PARAM;
     }
     if (!::SendMessage(m_hWnd, LVM_SETITEMW, 0, (LPARAM)&item)) return FALSE;
-    if (item.iSubItem >= 1 && item.iSubItem < GetColumns()) {
+    // The image index counts only when LVIF_IMAGE says it was given, as for insertions.
+    if ((item.mask & LVIF_IMAGE) && item.iSubItem >= 1 && item.iSubItem < GetColumns()) {
         XLISTCTRLDATA* cell = GetCellData(item.iItem, item.iSubItem);
         if (cell) {
             cell->nImage = item.iImage;
@@ -535,10 +538,22 @@ BOOL ZuListCtrl::SetCurSel(int nItem) {
 }
 
 BOOL ZuListCtrl::SetRowHeight(int nHeight) {
-    m_RowHeightImages.DeleteImageList();
-    if (m_RowHeightImages.Create(nHeight, nHeight, ILC_COLOR4, 10, 10))
-        SetImageList(&m_RowHeightImages, LVSIL_SMALL);
+    // The list view lets go of the old images before they are deleted.
+    CImageList images;
+    if (images.Create(nHeight, nHeight, ILC_COLOR4, 10, 10)) {
+        SetImageList(&images, LVSIL_SMALL);
+        m_RowHeightImages.DeleteImageList();
+        m_RowHeightImages.Attach(images.Detach());
+    }
     return TRUE;
+}
+
+void ZuListCtrl::ReleaseRowHeightImages() {
+    // A list view without LVS_SHAREIMAGELISTS destroys its image lists with itself;
+    // these belong to the list control, which deletes them.
+    const HIMAGELIST own = m_RowHeightImages.GetSafeHandle();
+    if (own && (HIMAGELIST)DefWindowProc(LVM_GETIMAGELIST, LVSIL_SMALL, 0) == own)
+        DefWindowProc(LVM_SETIMAGELIST, LVSIL_SMALL, 0);
 }
 
 // --- header check boxes ---

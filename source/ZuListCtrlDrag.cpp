@@ -180,12 +180,11 @@ int ZuListCtrl::OnToolHitTest(CPoint point, TOOLINFO* pTI) const {
 
 BOOL ZuListCtrl::OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* pResult) {
     NMHDR* header = (NMHDR*)lParam;
-    // Every tool id, not only those up to 0xFFFF: rows past 65 give larger ones.
+    // Every tool id, not only those up to 0xFFFF: rows past 65 give larger ones. An
+    // answer of FALSE leaves the notification to the rest of the handling as well.
     if (header && (header->code == TTN_NEEDTEXTW || header->code == TTN_NEEDTEXTA) &&
-        header->hwndFrom != m_HeaderCtrl.m_ToolTip.GetSafeHwnd()) {
-        OnToolTipText((UINT)header->idFrom, header, pResult);
+        header->hwndFrom != m_HeaderCtrl.m_ToolTip.GetSafeHwnd() && OnToolTipText((UINT)header->idFrom, header, pResult))
         return TRUE;
-    }
     return CListCtrl::OnNotify(wParam, lParam, pResult);
 }
 

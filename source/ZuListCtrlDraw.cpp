@@ -372,7 +372,9 @@ void ZuListCtrl::DrawTreeLines(CDC* pDC, CTreeItem* pNode, int nItem, const CRec
         }
         if (!lastShown) continue;
         const int x = rect.left + kLevelWidth * lastShown->m_nIndent - 8;
-        const int xEnd = x + 8 < nColumnWidth ? x + 8 : nColumnWidth;
+        // The connector ends at the column's right edge, wherever the column stands.
+        const int columnRight = rect.left + nColumnWidth;
+        const int xEnd = x + 8 < columnRight ? x + 8 : columnRight;
         if (ownLevel && lastShown->m_nIndex == nItem) {
             Line(pDC, x, rect.top, x, yMid);
             Line(pDC, x, yMid, xEnd, yMid);

@@ -101,15 +101,15 @@ void ZuListCtrl::PressComboButton(int nItem, int nSubItem, const CRect& cell, CP
 }
 
 CRect ZuListCtrl::TreeCheckRect(int nItem, int nSubItem, const CRect& cell, CTreeItem* pNode, XLISTCTRLDATA* pCell) {
-    (void)nItem;
-    (void)nSubItem;
-    // The square the drawing puts after the level indent and the node's image.
+    // The square the drawing puts after the level indent and the node's image, or
+    // centred in the rest of the cell when the cell has no text.
     int left = cell.left + 16 * pNode->m_nIndent + 2;
     CImageList* images = GetImageList(LVSIL_SMALL);
     const int image = TreeImage(pNode, pCell);
     int cx = 0, cy = 0;
     if (image != -1 && images && images->GetSafeHandle() && ImageList_GetIconSize(images->GetSafeHandle(), &cx, &cy))
         left += cx + 2;
+    if (GetItemText(nItem, nSubItem).IsEmpty()) left += (cell.right - left) / 2 - 7;
     const int top = cell.top + (cell.Height() - 13) / 2;
     return CRect(left + 1, top + 1, left + 13, top + 13);
 }

@@ -131,7 +131,9 @@ int ZuListCtrl::InsertItem(CTreeItem* pParent, CTreeItem* pItem) {
     if (pParent->m_nIndex < 0 || pParent->IsCollapsed()) return pParent->m_nIndex;
     // Below the rows of the older siblings, where the child stands in the tree.
     const int row = (previous ? previous->GetLastVisible()->m_nIndex : pParent->m_nIndex) + 1;
-    const int last = InsertTreeRow(row, pItem, TRUE, FALSE);
+    // Renumbered row by row: the rows below are redrawn, and RefreshTreeItem may look at
+    // them, while the new rows go in.
+    const int last = InsertTreeRow(row, pItem, TRUE, TRUE);
     if (last >= 0) InternalUpdateTree(row);
     return last;
 }
@@ -256,16 +258,21 @@ void ZuListCtrl::DeleteAllChildren(CTreeItem* pItem) {
     }
 }
 
-void ZuListCtrl::SetTreeItemData(int nItem, CTreeItem* pItem) {
-    if (nItem < 0 || nItem >= RowCount() || !pItem) return;
+BOOL ZuListCtrl::BindRowToNode(int nItem, CTreeItem* pItem) {
+    if (nItem < 0 || nItem >= RowCount()) return FALSE;
     XLISTCTRLDATA* old = GetRowData(nItem);
-    if (!EnsureNodeArray(pItem)) return;
+    if (!EnsureNodeArray(pItem)) return FALSE;
     // A plain row's own array would be lost once the row shows the node's.
     if (old && old != pItem->m_lpXLCD && !IsNodeArray(old)) XLISTCTRLDATA::DeleteArray(old);
     CListCtrl::SetItemData(nItem, (DWORD_PTR)pItem->m_lpXLCD);
     pItem->m_lpXLCD[0].dwItemData = pItem->m_dwData;
     pItem->m_nIndex = nItem;
     RefreshTreeItem(nItem);
+    return TRUE;
+}
+
+void ZuListCtrl::SetTreeItemData(int nItem, CTreeItem* pItem) {
+    if (pItem) BindRowToNode(nItem, pItem);
 }
 
 int ZuListCtrl::RefreshTreeItems(CTreeItem* pItem) {
@@ -273,11 +280,8 @@ int ZuListCtrl::RefreshTreeItems(CTreeItem* pItem) {
     POSITION pos = pItem->m_listChild.GetHeadPosition();
     while (pos) {
         CTreeItem* child = (CTreeItem*)pItem->m_listChild.GetNext(pos);
+        if (!BindRowToNode(row + 1, child)) break;
         ++row;
-        if (!EnsureNodeArray(child)) break;
-        CListCtrl::SetItemData(row, (DWORD_PTR)child->m_lpXLCD);
-        child->m_nIndex = row;
-        RefreshTreeItem(row);
         if (!child->IsCollapsed() && child->HasChildren()) row = RefreshTreeItems(child);
     }
     return row;

@@ -120,7 +120,7 @@ void ZuShutDownDlg::ApplySkinColors() {
 void ZuShutDownDlg::OnTimer(UINT_PTR nIDEvent) {
     if (nIDEvent == ZU_SHUTDOWN_TIMER && m_nTicks > 0) {
         --m_nTicks;
-        if (m_nTicks == 0) EndWithAction();
+        if (m_nTicks == 0) OnOK();
         m_clock.SetWindowText(FormatRemaining(m_nTicks));
     }
     Default();
@@ -133,9 +133,13 @@ BOOL ZuShutDownDlg::PreTranslateMessage(MSG* pMsg) {
     return ZuSimpleDialog::PreTranslateMessage(pMsg);
 }
 
-void ZuShutDownDlg::OnActionNow() { EndWithAction(); }
+void ZuShutDownDlg::OnActionNow() {
+    m_nTicks = 0;
+    OnOK();
+}
 
-void ZuShutDownDlg::EndWithAction() {
+void ZuShutDownDlg::OnOK() {
+    if (m_nTicks > 0) return;
     KillTimer(ZU_SHUTDOWN_TIMER);
     ZuSimpleDialog::OnOK();
 }

@@ -147,7 +147,7 @@ void ZuSkinDialog::OnInitMenuPopup(CMenu* pPopupMenu, UINT nIndex, BOOL bSysMenu
     CDialog::OnInitMenuPopup(pPopupMenu, nIndex, bSysMenu);
     if (!pPopupMenu) return;
     CCmdUI state;
-    state.m_hMenu = pPopupMenu->GetSafeHmenu();
+    state.m_pMenu = pPopupMenu;
     state.m_nIndexMax = pPopupMenu->GetMenuItemCount();
     for (UINT i = 0; i < state.m_nIndexMax; ++i) {
         UINT id = pPopupMenu->GetMenuItemID((int)i);

@@ -247,17 +247,17 @@ void ZuSliderCtrl::OnLButtonDown(UINT /*nFlags*/, CPoint point) {
     if (pos == GetPos()) return;
     SendMessage(TBM_SETPOS, TRUE, pos);
     Invalidate(TRUE);
-    NotifyOwner((WPARAM)this, 0);
+    NotifyOwner(m_hWnd, (WPARAM)this, 0);
 }
 
 void ZuSliderCtrl::OnReleasedCapture(NMHDR* pNMHDR, LRESULT* pResult) {
     Invalidate(TRUE);
     *pResult = 0;
-    NotifyOwner(1, (LPARAM)pNMHDR);
+    NotifyOwner(m_hWnd, 1, (LPARAM)pNMHDR);
 }
 
-void ZuSliderCtrl::NotifyOwner(WPARAM wParam, LPARAM lParam) {
-    HWND target = ::GetWindow(m_hWnd, GW_OWNER);
-    if (!target) target = ::GetParent(m_hWnd);
+void ZuSliderCtrl::NotifyOwner(HWND slider, WPARAM wParam, LPARAM lParam) {
+    HWND target = ::GetWindow(slider, GW_OWNER);
+    if (!target) target = ::GetParent(slider);
     if (target && ::IsWindow(target)) ::SendMessageW(target, WM_SLIDER_NOTIFY, wParam, lParam);
 }

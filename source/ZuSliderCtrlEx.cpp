@@ -78,6 +78,13 @@ void ZuSliderCtrlEx::OnPaint() {
     DoPaint(&memDC);
 }
 
+CString ZuSliderCtrlEx::ToTime(int seconds) { return ZuSliderCtrl::ToTime(seconds); }
+
+void ZuSliderCtrlEx::OnNMReleasedcapture(NMHDR* pNMHDR, LRESULT* pResult) {
+    *pResult = 0;
+    ZuSliderCtrl::NotifyOwner(m_hWnd, 0, (LPARAM)pNMHDR);
+}
+
 void ZuSliderCtrlEx::OnPrintClient(CDC* pDC, UINT /*nFlags*/) { DoPaint(pDC); }
 
 void ZuSliderCtrlEx::DoPaint(CDC* pDC) {

@@ -41,7 +41,9 @@ class AFX_CORE_API CCmdUI {
 public:
     UINT m_nID = 0;
     UINT m_nIndex = 0;
-    HMENU m_hMenu = nullptr;      // the menu of a menu item, else null
+    CMenu* m_pMenu = nullptr;     // the menu of a menu item, else null. Not owned.
+    // The menu bar (or tracked popup) m_pMenu hangs from, when the updater knows it. Not owned.
+    CMenu* m_pParentMenu = nullptr;
     // A submenu entry of m_hMenu updated through its submenu's first item, else null;
     // Enable, SetCheck and SetText leave such an entry alone. Not owned.
     CMenu* m_pSubMenu = nullptr;
@@ -226,6 +228,15 @@ private:
 };
 
 AFX_CORE_API CWinApp* AFXAPI AfxGetApp();
+
+// What the layer keeps per thread that application code reads: the popup menu that
+// CMenu::TrackPopupMenu is showing (null when none), which tells a dialog's
+// WM_INITMENUPOPUP handler a context menu from a submenu of its menu bar.
+struct _AFX_THREAD_STATE {
+    HMENU m_hTrackingMenu = nullptr;
+};
+// The calling thread's state; valid for the thread's lifetime.
+AFX_CORE_API _AFX_THREAD_STATE* AFXAPI AfxGetThreadState();
 AFX_CORE_API CWnd* AFXAPI AfxGetMainWnd();
 AFX_CORE_API LPCTSTR AFXAPI AfxGetAppName();
 AFX_CORE_API BOOL AFXAPI AfxWinInit(HINSTANCE hInstance, HINSTANCE hPrevInstance, LPTSTR lpCmdLine, int nCmdShow);

@@ -125,18 +125,18 @@ DWORD CMenu::GetMenuContextHelpId() const { return ::GetMenuContextHelpId(m_hMen
 // While the popup shows, its owner finds owner-drawn items of it by id.
 BOOL CMenu::TrackPopupMenu(UINT nFlags, int x, int y, CWnd* pWnd, LPCRECT lpRect) {
     AfxWndState* st = AfxGetWndState();
-    HMENU hOld = st->hTrackingMenu;
-    st->hTrackingMenu = m_hMenu;
+    HMENU hOld = st->m_hTrackingMenu;
+    st->m_hTrackingMenu = m_hMenu;
     BOOL bResult = ::TrackPopupMenu(m_hMenu, nFlags, x, y, 0, AfxSafeHwnd(pWnd), lpRect);
-    st->hTrackingMenu = hOld;
+    st->m_hTrackingMenu = hOld;
     return bResult;
 }
 BOOL CMenu::TrackPopupMenuEx(UINT fuFlags, int x, int y, CWnd* pWnd, LPTPMPARAMS lptpm) {
     AfxWndState* st = AfxGetWndState();
-    HMENU hOld = st->hTrackingMenu;
-    st->hTrackingMenu = m_hMenu;
+    HMENU hOld = st->m_hTrackingMenu;
+    st->m_hTrackingMenu = m_hMenu;
     BOOL bResult = ::TrackPopupMenuEx(m_hMenu, fuFlags, x, y, AfxSafeHwnd(pWnd), lptpm);
-    st->hTrackingMenu = hOld;
+    st->m_hTrackingMenu = hOld;
     return bResult;
 }
 void CMenu::DrawItem(LPDRAWITEMSTRUCT) {}

@@ -92,11 +92,11 @@ BOOL CCmdTarget::OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO*
 
 // --- CCmdUI ---
 
-// A menu item (m_hMenu) or a control (m_pOther) takes the update.
+// A menu item (m_pMenu) or a control (m_pOther) takes the update.
 void CCmdUI::Enable(BOOL bOn) {
-    if (m_hMenu && m_pSubMenu) return;  // a submenu entry is not changed through its first item
-    if (m_hMenu) {
-        EnableMenuItem(m_hMenu, m_nIndex, MF_BYPOSITION | (bOn ? MF_ENABLED : (MF_DISABLED | MF_GRAYED)));
+    if (m_pMenu && m_pSubMenu) return;  // a submenu entry is not changed through its first item
+    if (m_pMenu) {
+        ::EnableMenuItem(m_pMenu->m_hMenu, m_nIndex, MF_BYPOSITION | (bOn ? MF_ENABLED : (MF_DISABLED | MF_GRAYED)));
     } else if (m_pOther && m_pOther->m_hWnd) {
         HWND hWnd = m_pOther->m_hWnd;
         // A control that loses its enabled state hands the focus on first.
@@ -110,9 +110,9 @@ void CCmdUI::Enable(BOOL bOn) {
 }
 
 void CCmdUI::SetCheck(int nCheck) {
-    if (m_hMenu && m_pSubMenu) return;
-    if (m_hMenu) {
-        CheckMenuItem(m_hMenu, m_nIndex, MF_BYPOSITION | (nCheck ? MF_CHECKED : MF_UNCHECKED));
+    if (m_pMenu && m_pSubMenu) return;
+    if (m_pMenu) {
+        ::CheckMenuItem(m_pMenu->m_hMenu, m_nIndex, MF_BYPOSITION | (nCheck ? MF_CHECKED : MF_UNCHECKED));
     } else if (m_pOther && m_pOther->m_hWnd) {
         HWND hWnd = m_pOther->m_hWnd;
         if (::SendMessageW(hWnd, WM_GETDLGCODE, 0, 0) & DLGC_BUTTON) ::SendMessageW(hWnd, BM_SETCHECK, nCheck, 0);
@@ -122,10 +122,10 @@ void CCmdUI::SetCheck(int nCheck) {
 void CCmdUI::SetRadio(BOOL bOn) { SetCheck(bOn ? 1 : 0); }
 
 void CCmdUI::SetText(LPCTSTR lpszText) {
-    if (!lpszText || (m_hMenu && m_pSubMenu)) return;
-    if (m_hMenu) {
-        UINT state = GetMenuState(m_hMenu, m_nIndex, MF_BYPOSITION);
-        ModifyMenuW(m_hMenu, m_nIndex, MF_BYPOSITION | MF_STRING | (state & (MF_CHECKED | MF_DISABLED | MF_GRAYED)),
+    if (!lpszText || (m_pMenu && m_pSubMenu)) return;
+    if (m_pMenu) {
+        UINT state = ::GetMenuState(m_pMenu->m_hMenu, m_nIndex, MF_BYPOSITION);
+        ::ModifyMenuW(m_pMenu->m_hMenu, m_nIndex, MF_BYPOSITION | MF_STRING | (state & (MF_CHECKED | MF_DISABLED | MF_GRAYED)),
                     m_nID, lpszText);
     } else if (m_pOther && m_pOther->m_hWnd) {
         CString current;

@@ -46,6 +46,8 @@ AfxWndState* AfxGetWndState() {
     return t_wndState;
 }
 
+_AFX_THREAD_STATE* AFXAPI AfxGetThreadState() { return AfxGetWndState(); }
+
 void AfxTermThreadState() {
     AfxWndState* st = t_wndState;
     if (!st) return;
@@ -769,7 +771,7 @@ static CMenu* FindPermanentMenuOfItem(HMENU hMenu, UINT nID) {
 void CWnd::OnMeasureItem(int, LPMEASUREITEMSTRUCT lpMeasureItemStruct) {
     if (lpMeasureItemStruct->CtlType == ODT_MENU) {
         UINT nID = lpMeasureItemStruct->itemID;
-        CMenu* pMenu = FindPermanentMenuOfItem(AfxGetWndState()->hTrackingMenu, nID);
+        CMenu* pMenu = FindPermanentMenuOfItem(AfxGetWndState()->m_hTrackingMenu, nID);
         if (!pMenu) pMenu = FindPermanentMenuOfItem(::GetMenu(m_hWnd), nID);
         if (!pMenu) pMenu = FindPermanentMenuOfItem(::GetSystemMenu(m_hWnd, FALSE), nID);
         if (pMenu) {

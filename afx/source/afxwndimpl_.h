@@ -113,7 +113,7 @@ private:
 };
 
 // Everything the layer keeps per thread.
-struct AfxWndState {
+struct AfxWndState : _AFX_THREAD_STATE {
     AfxHandleMap<CWnd, HWND, &CWnd::m_hWnd> wndMap;
     AfxHandleMap<CDC, HDC, &CDC::m_hDC> dcMap;
     AfxHandleMap<CGdiObject, HGDIOBJ, &CGdiObject::m_hObject> gdiMap;  // permanent wrappers; temporary ones below
@@ -134,7 +134,6 @@ struct AfxWndState {
     int nTempMapLock = 0;
     MSG msgCur = {};               // the modal loop's message when there is no thread object
     CWinThread* pThread = nullptr; // the thread object running here, if any
-    HMENU hTrackingMenu = nullptr;  // the popup TrackPopupMenu is showing (owner-drawn items)
 
     // Tool tips of windows that enabled them: one tool-tip control per thread.
     CToolTipCtrl* pToolTip = nullptr;

@@ -149,8 +149,10 @@ TEST(Menu, OwnerDrawnItemsReachTheMenuObjectThroughItsWindow) {
 class MenuOwner : public CWnd {
 public:
     int initPopups = 0;
+    bool trackedAtInit = false;
     afx_msg void OnInitMenuPopup(CMenu* pPopupMenu, UINT nIndex, BOOL bSysMenu) {
         ++initPopups;
+        trackedAtInit = AfxGetThreadState()->m_hTrackingMenu == pPopupMenu->m_hMenu;
         CWnd::OnInitMenuPopup(pPopupMenu, nIndex, bSysMenu);
     }
     afx_msg void OnEnterIdle(UINT nWhy, CWnd*) {
@@ -177,6 +179,21 @@ TEST(Menu, TrackedPopupFindsItsOwnerDrawnItems) {
     EXPECT_EQ(popup.measuredId, 88u);
 }
 
+TEST(Menu, TheThreadStateNamesTheTrackedPopupWhileItShows) {
+    MenuOwner owner;
+    ASSERT_TRUE(owner.CreateEx(0, NULL, L"owner", WS_OVERLAPPEDWINDOW, 0, 0, 200, 100, NULL, NULL));
+    owner.ShowWindow(SW_SHOW);
+    owner.SetForegroundWindow();
+    CMenu popup;
+    ASSERT_TRUE(popup.CreatePopupMenu());
+    popup.AppendMenu(MF_STRING, 89, L"plain");
+    EXPECT_EQ(nullptr, AfxGetThreadState()->m_hTrackingMenu);
+    popup.TrackPopupMenu(TPM_RETURNCMD, 10, 10, &owner);
+    EXPECT_EQ(1, owner.initPopups);
+    EXPECT_TRUE(owner.trackedAtInit);
+    EXPECT_EQ(nullptr, AfxGetThreadState()->m_hTrackingMenu);
+}
+
 // Command updates of menu items go through the same maps as control updates.
 class MenuTarget : public CCmdTarget {
 public:
@@ -200,7 +217,7 @@ TEST(Menu, CommandUpdatesSetStateAndTextOfItems) {
     CMenu* file = menu.GetSubMenu(0);
     MenuTarget target;
     CCmdUI state;
-    state.m_hMenu = file->m_hMenu;
+    state.m_pMenu = file;
     for (UINT i = 0; i < file->GetMenuItemCount(); ++i) {
         state.m_nIndex = i;
         state.m_nID = file->GetMenuItemID(i);

@@ -41,6 +41,24 @@ TEST_F(EditFixture, TextAreaFollowsSizeAndInitEditArea) {
     EXPECT_LE(applied.right, 94);
 }
 
+TEST_F(EditFixture, ArrowOverAnEditWithoutAreaAndEveryKeyRepaintsTheWhole) {
+    ZuEdit edit;
+    ASSERT_TRUE(edit.SubclassWindow(EditChild(ES_MULTILINE)));
+    HCURSOR arrow = ::LoadCursorW(NULL, IDC_ARROW);
+    ::SetCursor(::LoadCursorW(NULL, IDC_IBEAM));
+    EXPECT_TRUE(edit.SendMessage(WM_SETCURSOR, (WPARAM)edit.m_hWnd, MAKELPARAM(HTCLIENT, WM_MOUSEMOVE)));
+    EXPECT_EQ(arrow, ::GetCursor()) << "no text area: the arrow wherever the cursor is";
+
+    edit.SetWindowText(L"abc");
+    edit.UpdateWindow();
+    edit.ValidateRect(NULL);
+    edit.SendMessage(WM_KEYDOWN, VK_RIGHT, 1);
+    CRect update, client;
+    ASSERT_TRUE(edit.GetUpdateRect(&update, FALSE));
+    edit.GetClientRect(&client);
+    EXPECT_EQ(client, update) << "transparent text: the whole control is erased again";
+}
+
 TEST_F(EditFixture, SquareFrameAroundTheBackColourAndTheStockNullBrush) {
     ZuEdit edit;
     EXPECT_EQ(RGB(255, 0, 255), edit.m_crBack) << "magenta until the host sets a colour";

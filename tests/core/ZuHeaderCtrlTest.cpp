@@ -1,10 +1,11 @@
 // The list header: background, separators, centred captions, column images, hidden
 // captions (no resizing), background bitmaps whatever their margins, properties, the
-// tree column's divider double click and the column tips.
+// tree column's divider double click, the column tips and owner-drawn columns.
 #include <ZuHeaderCtrl.h>
 #include <ZuListCtrl.h>
 #include <gtest/gtest.h>
 #include "TestSupport.h"
+#include <vector>
 
 namespace {
 
@@ -60,10 +61,11 @@ TEST_F(HeaderFixture, PaintsFaceSeparatorsAndCentredCaptions) {
             if (surface.At(x, y) == kCaption) text.UnionRect(text.IsRectEmpty() ? CRect(x, y, x + 1, y + 1) : text, CRect(x, y, x + 1, y + 1));
     ASSERT_FALSE(text.IsRectEmpty());
     EXPECT_NEAR(first.CenterPoint().x, text.CenterPoint().x, 3);
-    // A caption that does not fit stays inside its column's spacing.
+    // A caption that does not fit fills its column up to the spacing, and no further.
     const CRect second = Item(1);
     EXPECT_EQ(0, CountIn(surface, CRect(second.left, 0, second.left + 6, second.bottom), kCaption));
     EXPECT_EQ(0, CountIn(surface, CRect(second.right - 6, 0, second.right, second.bottom), kCaption));
+    EXPECT_GT(CountIn(surface, CRect(second.left + 6, 0, second.left + 12, second.bottom), kCaption), 0);
     EXPECT_GT(CountIn(surface, second, kCaption), 10);
 }
 
@@ -191,4 +193,42 @@ TEST_F(HeaderFixture, DividerDoubleClickWidensTheTreeColumn) {
     const int width = list.GetColumnWidth(2);
     header().SendMessage(WM_LBUTTONDBLCLK, MK_LBUTTON, MAKELPARAM(Item(2).CenterPoint().x, 5));
     EXPECT_EQ(width, list.GetColumnWidth(2));
+}
+
+namespace {
+
+// Records what owner-drawn columns are handed.
+class OwnerDrawnHeader : public ZuHeaderCtrl {
+public:
+    using ZuHeaderCtrl::DrawItem;
+    std::vector<DRAWITEMSTRUCT> drawn;
+    void DrawItem(LPDRAWITEMSTRUCT lpDrawItemStruct) override { drawn.push_back(*lpDrawItemStruct); }
+};
+
+}  // namespace
+
+TEST_F(HeaderFixture, OwnerDrawnColumnsAreHandedTheirDrawItemStruct) {
+    OwnerDrawnHeader header;  // a header of its own beside the list's
+    ASSERT_TRUE(header.Create(WS_CHILD | WS_VISIBLE | HDS_HORZ, CRect(0, 250, 300, 274), &parent, 7));
+    HDITEMW item = {HDI_TEXT | HDI_FORMAT | HDI_WIDTH, 100};
+    item.pszText = (LPWSTR)L"plain";
+    item.fmt = HDF_STRING | HDF_CENTER;
+    header.InsertItem(0, &item);
+    item.pszText = (LPWSTR)L"own";
+    item.fmt = HDF_OWNERDRAW;
+    header.InsertItem(1, &item);
+    Surface surface(300, 24);
+    header.SendMessage(WM_PRINTCLIENT, (WPARAM)surface.DC()->GetSafeHdc(), PRF_CLIENT);
+    ASSERT_EQ(1u, header.drawn.size());
+    const DRAWITEMSTRUCT& dis = header.drawn[0];
+    EXPECT_EQ(4u, dis.CtlType);
+    EXPECT_EQ(7u, dis.CtlID);
+    EXPECT_EQ(1u, dis.itemID);
+    EXPECT_EQ((UINT)ODA_DRAWENTIRE, dis.itemAction);
+    EXPECT_EQ(header.m_hWnd, dis.hwndItem);
+    EXPECT_EQ(surface.DC()->GetSafeHdc(), dis.hDC);
+    CRect second;
+    header.GetItemRect(1, &second);
+    EXPECT_EQ(second, CRect(dis.rcItem));
+    header.DestroyWindow();
 }

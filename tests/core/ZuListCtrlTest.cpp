@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 #include <shlobj.h>
 #include "TestSupport.h"
+#include <functional>
 #include <map>
 #include <set>
 #include <string>
@@ -67,12 +68,28 @@ public:
     std::vector<CTreeItem*> released;
     BOOL dragEnabled = TRUE;
     std::set<int> refused;
+    std::function<void(int)> onRefresh;
     void OnReleaseItemData(CTreeItem* pItem) override { released.push_back(pItem); }
+    void RefreshTreeItem(int nItem) override {
+        if (onRefresh) onRefresh(nItem);
+    }
     BOOL IsDragEnabled() override { return dragEnabled; }
     BOOL CanDropToItem(int nItem) override { return refused.count(nItem) == 0; }
     using ZuListCtrl::DeleteAllChildren;
     using ZuListCtrl::DeleteTreeItem;
+    int tipsLeftToTheMap = 0;  // tool-tip notifications that went on past OnToolTipText
+
+protected:
+    afx_msg BOOL OnTipInTheMap(UINT, NMHDR*, LRESULT*) {
+        ++tipsLeftToTheMap;
+        return TRUE;
+    }
+    DECLARE_MESSAGE_MAP()
 };
+
+BEGIN_MESSAGE_MAP(TestList, ZuListCtrl)
+    ON_NOTIFY_EX_RANGE(TTN_NEEDTEXTW, 0, 0xFFFF, OnTipInTheMap)
+END_MESSAGE_MAP()
 
 // Counts the blocks of every row array: allocated, freed, and frees of unknown blocks.
 struct CellCounter {
@@ -199,6 +216,16 @@ TEST_F(ListFixture, NewRowIsPlainTextWithTheInsertedImage) {
         EXPECT_EQ(column == 0 ? 3 : -1, cell->nImage);
     }
     EXPECT_EQ(3, XLISTCTRLDATA::GetArrayCount(list.GetRowData(0)));
+    // The image index counts only where LVIF_IMAGE gives it.
+    LVITEMW unmasked = {LVIF_TEXT, 1, 0, 0, 0, (LPWSTR)L"second", 0, 5};
+    ASSERT_EQ(1, list.InsertItem(&unmasked));
+    EXPECT_EQ(-1, list.GetCellData(1, 0)->nImage);
+    LVITEMW text = {LVIF_TEXT, 0, 1, 0, 0, (LPWSTR)L"sub", 0, 0};
+    EXPECT_TRUE(list.SetItem(&text));
+    EXPECT_EQ(-1, list.GetCellData(0, 1)->nImage);
+    LVITEMW image = {LVIF_IMAGE, 0, 1, 0, 0, NULL, 0, 2};
+    EXPECT_TRUE(list.SetItem(&image));
+    EXPECT_EQ(2, list.GetCellData(0, 1)->nImage);
 }
 
 TEST_F(ListFixture, ColumnAddedAfterARowIsOutsideItsArray) {
@@ -319,6 +346,22 @@ TEST_F(ListFixture, CaptionsHideWhileEmpty) {
     EXPECT_FALSE(list.m_HeaderCtrl.IsShowCaption());
 }
 
+TEST_F(ListFixture, RowHeightImagesOutliveTheirReplacementAndTheWindow) {
+    list.InsertItem(0, L"row");
+    ASSERT_TRUE(list.SetRowHeight(30));
+    const HIMAGELIST first = (HIMAGELIST)list.SendMessage(LVM_GETIMAGELIST, LVSIL_SMALL, 0);
+    ASSERT_TRUE(first);
+    EXPECT_GE(Cell(0, 1).Height(), 30);
+    ASSERT_TRUE(list.SetRowHeight(26));
+    const HIMAGELIST second = (HIMAGELIST)list.SendMessage(LVM_GETIMAGELIST, LVSIL_SMALL, 0);
+    ASSERT_TRUE(second);
+    EXPECT_LT(Cell(0, 1).Height(), 30);
+    list.DestroyWindow();  // the list view gives the row-height images back, it does not destroy them
+    int cx = 0, cy = 0;
+    EXPECT_TRUE(ImageList_GetIconSize(second, &cx, &cy));
+    EXPECT_EQ(26, cy);
+}
+
 TEST_F(ListFixture, FirstColumnEndsWhereTheSecondBegins) {
     list.InsertItem(0, L"row");
     CRect first = Cell(0, 0), second = Cell(0, 1);
@@ -411,14 +454,47 @@ TEST_F(ListFixture, ChildOfAFoldedParentIsOnlyLinked) {
     EXPECT_EQ(5, list.GetItemCount());
     EXPECT_EQ(-1, b2->GetIndex());
     EXPECT_EQ(t.B, b2->GetParent());
-    // A new child of an unfolded parent shows below its older siblings.
+    // A new child of an unfolded parent shows below its older siblings; the rows below
+    // have their new numbers by the time the new row is refreshed.
     CTreeItem* a3 = new CTreeItem(13);
+    int rowOfBWhenRefreshed = -2;
+    list.onRefresh = [&](int row) {
+        if (row == 4) rowOfBWhenRefreshed = t.B->GetIndex();
+    };
     EXPECT_EQ(4, list.InsertItem(t.A, a3));
+    list.onRefresh = nullptr;
+    EXPECT_EQ(5, rowOfBWhenRefreshed);
     EXPECT_EQ(4, a3->GetIndex());
     EXPECT_EQ(5, t.B->GetIndex());
     list.ToggleTreeItem(5);
     EXPECT_EQ(8, list.GetItemCount());
     EXPECT_EQ(7, b2->GetIndex());
+}
+
+TEST_F(ListFixture, RowsBoundToNodesLaterShowTheNodesCells) {
+    list.SetTreeSubItem(0);
+    for (int i = 0; i < 3; ++i) list.InsertItem(i, L"plain");
+    CTreeItem* root = new CTreeItem(7);
+    CTreeItem* first = new CTreeItem(71);
+    CTreeItem* second = new CTreeItem(72);
+    root->AddTail(first);
+    root->AddTail(second);
+    list.GetRootItems().AddTail(root);  // the list's from now on
+    std::vector<int> refreshed;
+    list.onRefresh = [&](int row) { refreshed.push_back(row); };
+    list.SetTreeItemData(0, root);
+    EXPECT_EQ(root->GetXCLD(), list.GetRowData(0));
+    EXPECT_EQ((DWORD_PTR)root, list.GetItemData(0));
+    EXPECT_EQ((DWORD_PTR)7, list.GetRowData(0)[0].dwItemData);
+    EXPECT_EQ(2, list.RefreshTreeItems(root));
+    EXPECT_EQ(2, second->GetIndex());
+    EXPECT_EQ(second->GetXCLD(), list.GetRowData(2));
+    EXPECT_EQ((DWORD_PTR)72, list.GetRowData(2)[0].dwItemData);
+    EXPECT_EQ((std::vector<int>{0, 1, 2}), refreshed);
+    list.onRefresh = nullptr;
+    list.DestroyWindow();  // the plain rows' own arrays went when the nodes took the rows
+    EXPECT_EQ(3u, list.released.size());
+    ExpectArraysBalanced();
 }
 
 TEST_F(ListFixture, EveryArrayIsReleasedOnceOnEveryPath) {
@@ -546,32 +622,42 @@ TEST_F(ListFixture, ComboLooksLikeTextUntilTheRowIsSelected) {
 }
 
 TEST_F(ListFixture, TreeCellsDrawBoxesLinesAndIndent) {
-    list.SetTreeSubItem(0);
     list.SetTreeLinePen(kTreeLine, PS_SOLID, 1);
-    SmallTree t;
-    t.Build(list);
-    Surface surface(620, 400);
-    Paint(surface);
-    const CRect root = Cell(0, 0);
-    // Root A with children: the minus box at (l, t + (h - 16) / 2).
-    const int by = root.top + (root.Height() - 16) / 2;
-    EXPECT_EQ(kTreeLine, surface.At(root.left, by + 5));
-    EXPECT_EQ(kTreeLine, surface.At(root.left + 6, by + 8));   // the minus
-    EXPECT_NE(kTreeLine, surface.At(root.left + 8, by + 6));   // no plus stroke
-    // a1 is a middle child of level 2: a tee at x = l + 16 * 2 - 8.
-    const CRect a1 = Cell(1, 0);
-    EXPECT_EQ(kTreeLine, surface.At(a1.left + 24, a1.top));
-    EXPECT_EQ(kTreeLine, surface.At(a1.left + 24, a1.bottom - 1));
-    EXPECT_EQ(kTreeLine, surface.At(a1.left + 28, a1.top + a1.Height() / 2));
-    // a21 at level 3 below the last child a2: the ancestor line of a2 is gone, its own end connector is there.
-    const CRect a21 = Cell(3, 0);
-    EXPECT_NE(kTreeLine, surface.At(a21.left + 24, a21.bottom - 1));
-    EXPECT_EQ(kTreeLine, surface.At(a21.left + 40, a21.top));
-    EXPECT_NE(kTreeLine, surface.At(a21.left + 40, a21.bottom - 1));
-    // The folded root B shows a plus.
-    const CRect b = Cell(4, 0);
-    const int bby = b.top + (b.Height() - 16) / 2;
-    EXPECT_EQ(kTreeLine, surface.At(b.left + 8, bby + 6));
+    // In the first column, and in the second (100 px wide, right of the first at 160).
+    for (int column = 0; column < 2; ++column) {
+        SCOPED_TRACE(column);
+        list.DeleteAllItems();
+        list.SetTreeSubItem(column);
+        SmallTree t;
+        t.Build(list);
+        Surface surface(620, 400);
+        Paint(surface);
+        const CRect root = Cell(0, column);
+        // Root A with children: the minus box at (l, t + (h - 16) / 2).
+        const int by = root.top + (root.Height() - 16) / 2;
+        EXPECT_EQ(kTreeLine, surface.At(root.left, by + 5));
+        EXPECT_EQ(kTreeLine, surface.At(root.left + 6, by + 8));  // the minus
+        EXPECT_NE(kTreeLine, surface.At(root.left + 8, by + 6));  // no plus stroke
+        // a1 is a middle child of level 2: a tee at x = l + 16 * 2 - 8, its connector running right.
+        const CRect a1 = Cell(1, column);
+        const int yMid = a1.top + a1.Height() / 2;
+        EXPECT_EQ(kTreeLine, surface.At(a1.left + 24, a1.top));
+        EXPECT_EQ(kTreeLine, surface.At(a1.left + 24, a1.bottom - 1));
+        EXPECT_EQ(kTreeLine, surface.At(a1.left + 28, yMid));
+        EXPECT_NE(kTreeLine, surface.At(a1.left + 20, yMid));
+        if (column > 0) {
+            EXPECT_EQ(0, CountIn(surface, Cell(1, column - 1), kTreeLine));
+        }
+        // a21 at level 3 below the last child a2: the ancestor line of a2 is gone, its own end connector is there.
+        const CRect a21 = Cell(3, column);
+        EXPECT_NE(kTreeLine, surface.At(a21.left + 24, a21.bottom - 1));
+        EXPECT_EQ(kTreeLine, surface.At(a21.left + 40, a21.top));
+        EXPECT_NE(kTreeLine, surface.At(a21.left + 40, a21.bottom - 1));
+        // The folded root B shows a plus.
+        const CRect b = Cell(4, column);
+        const int bby = b.top + (b.Height() - 16) / 2;
+        EXPECT_EQ(kTreeLine, surface.At(b.left + 8, bby + 6));
+    }
 }
 
 TEST_F(ListFixture, TextCellsTakeColourBoldAndTruncation) {
@@ -687,13 +773,24 @@ TEST_F(ListFixture, ClickOnTheBoxFoldsAndUnfoldsAndTogglesTreeChecks) {
     Click(b.left + 8, b.CenterPoint().y);  // B's plus box
     EXPECT_EQ(6, list.GetItemCount());
     EXPECT_FALSE(t.B->IsCollapsed());
+    // The tree box of a node with a text sits after its level indent (l + 16 * 3 + 2 for a21).
+    list.CListCtrl::SetItemText(3, 0, L"leaf");
+    t.a21->m_nChecked = 0;
+    const CRect a21 = Cell(3, 0);
+    Click(a21.left + 48 + 2 + 7, a21.CenterPoint().y);
+    EXPECT_EQ(1, t.a21->GetCheckedFlag());
+    // a1 has no text: its box is drawn, and hit, centred in the rest of the cell.
     const CRect a1 = Cell(1, 0);
-    // The tree box of a1 sits after its level indent (l + 16 * 2 + 2).
-    Click(a1.left + 32 + 2 + 7, a1.CenterPoint().y);
+    const int left = a1.left + 32 + 2;
+    const int x0 = left + (a1.right - left) / 2 - 7, y0 = a1.top + (a1.Height() - 13) / 2;
+    Click(left + 7, a1.CenterPoint().y);
+    EXPECT_EQ(0, t.a1->GetCheckedFlag());
+    Click(x0 + 7, a1.CenterPoint().y);
     EXPECT_EQ(1, t.a1->GetCheckedFlag());
     Surface surface(620, 400);
     Paint(surface);
-    EXPECT_GT(CountIn(surface, Cell(1, 0), kMark), 10);
+    EXPECT_EQ(kMark, surface.At(x0 + 7, y0 + 7));
+    EXPECT_EQ(kMark, surface.At(a21.left + 50 + 7, a21.top + (a21.Height() - 13) / 2 + 7));
     const CRect a = Cell(0, 0);
     Click(a.left + 8, a.CenterPoint().y);
     EXPECT_EQ(3, list.GetItemCount());
@@ -764,6 +861,18 @@ TEST_F(ListFixture, ComboDropDownCommitsAndCancels) {
     ASSERT_TRUE(drop->GetSafeHwnd());
     EXPECT_EQ(3, drop->GetCount());  // empty choices are left out
     EXPECT_EQ(0, drop->GetCurSel());
+    // The selection follows the mouse over the choices.
+    CRect choice;
+    drop->m_ListBox.GetItemRect(2, &choice);
+    CPoint overChoice = choice.CenterPoint();
+    drop->m_ListBox.ClientToScreen(&overChoice);
+    g_fakeCursor = overChoice;
+    drop->SendMessage(WM_TIMER, 1, 0);
+    EXPECT_EQ(2, drop->GetCurSel());
+    g_fakeCursor = {-1000, -1000};
+    drop->SendMessage(WM_TIMER, 1, 0);
+    EXPECT_EQ(2, drop->GetCurSel());
+    drop->SetCurSel(0);
     list.SendMessage(WM_LBUTTONUP, 0, MAKELPARAM(cell.right - 4, cell.CenterPoint().y));
     NMHDR clicked = {list.m_hWnd, kListId, NM_CLICK};
     parent.SendMessage(WM_NOTIFY, kListId, (LPARAM)&clicked);
@@ -833,6 +942,10 @@ TEST_F(ListFixture, DragHighlightsTargetsAndDropsOnTheParent) {
     EXPECT_EQ(-1, list.m_nDropItem);
     EXPECT_EQ(0u, list.GetItemState(2, LVIS_DROPHILITED));
     EXPECT_EQ(0u, list.GetItemState(3, LVIS_DROPHILITED));
+    // Below the rows: no target, and no row highlighted.
+    list.SendMessage(WM_MOUSEMOVE, MK_LBUTTON, MAKELPARAM(over2.x, 380));
+    EXPECT_EQ(-1, list.m_nDropItem);
+    for (int i = 0; i < 4; ++i) EXPECT_EQ(0u, list.GetItemState(i, LVIS_DROPHILITED)) << i;
     list.SendMessage(WM_MOUSEMOVE, MK_LBUTTON, MAKELPARAM(over2.x, over2.y));
     list.SendMessage(WM_LBUTTONUP, 0, MAKELPARAM(over2.x, over2.y));
     EXPECT_FALSE(list.IsDragging());
@@ -842,10 +955,16 @@ TEST_F(ListFixture, DragHighlightsTargetsAndDropsOnTheParent) {
     EXPECT_EQ((WPARAM)list.m_hWnd, dropped[0].wParam);
     EXPECT_EQ(2, dropped[0].lParam);
     EXPECT_EQ(0u, list.GetItemState(2, LVIS_DROPHILITED));
+    // Released over a row that takes no drop: the drop goes out with -1.
+    parent.SendMessage(WM_NOTIFY, kListId, (LPARAM)&begin);
+    list.SendMessage(WM_MOUSEMOVE, MK_LBUTTON, MAKELPARAM(over3.x, over3.y));
+    list.SendMessage(WM_LBUTTONUP, 0, MAKELPARAM(over3.x, over3.y));
+    ASSERT_EQ(2u, parent.Of(WM_XLISTCTRL_ITEM_DROPPED).size());
+    EXPECT_EQ(-1, parent.Of(WM_XLISTCTRL_ITEM_DROPPED)[1].lParam);
     // Released outside the list: no drop.
     parent.SendMessage(WM_NOTIFY, kListId, (LPARAM)&begin);
     list.SendMessage(WM_LBUTTONUP, 0, MAKELPARAM(-20, -20));
-    EXPECT_EQ(1u, parent.Of(WM_XLISTCTRL_ITEM_DROPPED).size());
+    EXPECT_EQ(2u, parent.Of(WM_XLISTCTRL_ITEM_DROPPED).size());
 }
 
 TEST_F(ListFixture, LostCaptureEndsTheDragAndDisabledDragNeverStarts) {
@@ -930,6 +1049,12 @@ TEST_F(ListFixture, ToolTipsShowOwnOrTruncatedTextsForAnyRow) {
     EXPECT_EQ(79u, strlen(narrow.szText));
     EXPECT_EQ(L"own tip", wideTip(1));
     EXPECT_EQ(L"", wideTip(0));
+    // FALSE from OnToolTipText lets the rest of the handling see the notification too;
+    // id 0 is answered TRUE at once.
+    EXPECT_EQ(3, list.tipsLeftToTheMap);
+    NMTTDISPINFOW zero = {{(HWND)1, 0, TTN_NEEDTEXTW}};
+    list.SendMessage(WM_NOTIFY, 0, (LPARAM)&zero);
+    EXPECT_EQ(3, list.tipsLeftToTheMap);
 }
 
 TEST_F(ListFixture, DroppedFilesGoToTheParent) {

@@ -41,8 +41,14 @@ public:
         return text;
     }
     void Tick() { SendMessage(WM_TIMER, ZU_SHUTDOWN_TIMER, 0); }
+    // A host's override sees the end of the countdown.
+    void OnOK() override {
+        ++okCalls;
+        ZuShutDownDlg::OnOK();
+    }
 
     std::vector<int> ends;
+    int okCalls = 0;
     std::function<void(ProbedShutDown&)> script, probe;
 };
 
@@ -172,6 +178,7 @@ TEST_F(ShutDownFixture, ClockCountsDownAndTheDialogEndsWithOkAtZero) {
     EXPECT_TRUE(dlg.ends.empty());
     dlg.Tick();
     EXPECT_EQ(std::vector<int>{IDOK}, dlg.ends) << "thirty seconds after the start";
+    EXPECT_EQ(1, dlg.okCalls) << "through the overridable OnOK";
     dlg.Tick();
     EXPECT_EQ(0, dlg.m_nTicks);
     EXPECT_EQ(1u, dlg.ends.size()) << "a late tick ends nothing again";

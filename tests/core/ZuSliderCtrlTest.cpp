@@ -27,6 +27,14 @@ protected:
         ASSERT_TRUE(slider.SubclassWindow(m_host.Child(TRACKBAR_CLASSW, TBS_HORZ | TBS_NOTICKS, 10, 10, width, height)));
         slider.SetRange(0, 1000);
     }
+    // The trackbar's release as its parent reflects it; the slider notifications it
+    // caused.
+    std::vector<RecordedMessage> Release(CWnd& slider, NMHDR& header) {
+        header = {slider.m_hWnd, (UINT_PTR)slider.GetDlgCtrlID(), (UINT)NM_RELEASEDCAPTURE};
+        m_host.received.clear();
+        m_host.SendMessage(WM_NOTIFY, header.idFrom, (LPARAM)&header);
+        return m_host.Of(WM_SLIDER_NOTIFY);
+    }
     ControlHost m_host;
 };
 
@@ -149,11 +157,32 @@ TEST_F(SliderFixture, ClickMovesThePositionAndTellsTheParentOnce) {
 TEST_F(SliderFixture, ReleasedThumbIsReportedWithItsHeader) {
     ZuSliderCtrl slider;
     Attach(slider);
-    NMHDR header = {slider.m_hWnd, 77, (UINT)NM_RELEASEDCAPTURE};
-    m_host.SendMessage(WM_NOTIFY, 77, (LPARAM)&header);
-    auto sent = m_host.Of(WM_SLIDER_NOTIFY);
+    NMHDR header;
+    auto sent = Release(slider, header);
     ASSERT_EQ(1u, sent.size());
     EXPECT_EQ(1u, sent[0].wParam);
+    EXPECT_EQ((LPARAM)&header, sent[0].lParam);
+}
+
+// The Ex slider's release handler is in no message map of its own; a derived class may
+// map it.
+class MappedExSlider : public ZuSliderCtrlEx {
+    DECLARE_MESSAGE_MAP()
+};
+BEGIN_MESSAGE_MAP(MappedExSlider, ZuSliderCtrlEx)
+    ON_NOTIFY_REFLECT(NM_RELEASEDCAPTURE, OnNMReleasedcapture)
+END_MESSAGE_MAP()
+
+TEST_F(SliderFixture, ExSliderReportsAReleaseOnlyWhereADerivedClassMapsIt) {
+    ZuSliderCtrlEx plain;
+    Attach(plain);
+    NMHDR header;
+    EXPECT_TRUE(Release(plain, header).empty());
+    MappedExSlider mapped;
+    Attach(mapped);
+    auto sent = Release(mapped, header);
+    ASSERT_EQ(1u, sent.size());
+    EXPECT_EQ(0u, sent[0].wParam);
     EXPECT_EQ((LPARAM)&header, sent[0].lParam);
 }
 

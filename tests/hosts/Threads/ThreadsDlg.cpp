@@ -2,6 +2,7 @@
 //
 
 #include "stdafx.h"
+#include <afxpriv.h>		// WM_KICKIDLE
 #include "Threads.h"
 #include "ThreadsDlg.h"
 #include "CounterThread.h"
@@ -71,6 +72,7 @@ CThreadsDlg::CThreadsDlg(CWnd* pParent /*=NULL*/)
 	m_hIcon = AfxGetApp()->LoadIcon(IDR_MAINFRAME);
 	m_nPrimes = 0;
 	m_pCounter = NULL;
+	m_nAdds = 0;
 }
 
 void CThreadsDlg::DoDataExchange(CDataExchange* pDX)
@@ -95,6 +97,11 @@ BEGIN_MESSAGE_MAP(CThreadsDlg, CDialog)
 	ON_MESSAGE(WM_PRIMES_DONE, OnPrimesDone)
 	ON_MESSAGE(WM_COUNTER_TOTAL, OnCounterTotal)
 	ON_MESSAGE(WM_COUNTER_REPORT, OnCounterReport)
+	ON_WM_INITMENUPOPUP()
+	ON_COMMAND_RANGE(ID_RANGE_SMALL, ID_RANGE_LARGE, OnRange)
+	ON_UPDATE_COMMAND_UI_RANGE(ID_RANGE_SMALL, ID_RANGE_LARGE, OnUpdateRange)
+	ON_UPDATE_COMMAND_UI(IDC_REPORT, OnUpdateReport)
+	ON_MESSAGE(WM_KICKIDLE, OnKickIdle)
 	//}}AFX_MSG_MAP
 END_MESSAGE_MAP()
 
@@ -283,7 +290,10 @@ LRESULT CThreadsDlg::OnPrimesDone(WPARAM /*wParam*/, LPARAM /*lParam*/)
 void CThreadsDlg::OnAdd() 
 {
 	if (UpdateData(TRUE) && m_pCounter != NULL)
+	{
 		m_pCounter->PostThreadMessage(WM_COUNTER_ADD, m_nStep, 0);
+		m_nAdds++;
+	}
 }
 
 void CThreadsDlg::OnReport() 
@@ -306,5 +316,75 @@ LRESULT CThreadsDlg::OnCounterReport(WPARAM wParam, LPARAM lParam)
 	strReport.Format(_T("%s: %s, priority %d"), (LPCTSTR)CString(MAKEINTRESOURCE(IDS_COUNTER_TITLE)),
 		wParam ? _T("its own thread") : _T("another thread"), (int)lParam);
 	SetDlgItemText(IDC_PROGRESS, strReport);
+	return 0;
+}
+
+/////////////////////////////////////////////////////////////////////////////
+// Command updates. A dialog runs none by itself: the menu's items are updated
+// when a popup opens, the buttons whenever the modal loop goes idle.
+
+void CThreadsDlg::OnInitMenuPopup(CMenu* pPopupMenu, UINT nIndex, BOOL bSysMenu) 
+{
+	CDialog::OnInitMenuPopup(pPopupMenu, nIndex, bSysMenu);
+	if (bSysMenu)
+		return;
+
+	CCmdUI state;
+	state.m_pMenu = pPopupMenu;
+	// The popup belongs to our menu bar unless it is a tracked context menu.
+	if (AfxGetThreadState()->m_hTrackingMenu == pPopupMenu->m_hMenu)
+		state.m_pParentMenu = pPopupMenu;
+	else if (GetMenu() != NULL)
+		state.m_pParentMenu = GetMenu();
+
+	state.m_nIndexMax = pPopupMenu->GetMenuItemCount();
+	for (state.m_nIndex = 0; state.m_nIndex < state.m_nIndexMax; state.m_nIndex++)
+	{
+		state.m_nID = pPopupMenu->GetMenuItemID(state.m_nIndex);
+		if (state.m_nID == 0)
+			continue;	// a separator
+		if (state.m_nID == (UINT)-1)
+		{
+			// A cascading item takes the state of its submenu's first item.
+			state.m_pSubMenu = pPopupMenu->GetSubMenu(state.m_nIndex);
+			if (state.m_pSubMenu == NULL ||
+				(state.m_nID = state.m_pSubMenu->GetMenuItemID(0)) == 0 || state.m_nID == (UINT)-1)
+				continue;
+			state.DoUpdate(this, TRUE);
+		}
+		else
+		{
+			state.m_pSubMenu = NULL;
+			state.DoUpdate(this, FALSE);
+		}
+		// A handler may have removed items.
+		UINT nCount = pPopupMenu->GetMenuItemCount();
+		if (nCount < state.m_nIndexMax)
+			state.m_nIndex -= state.m_nIndexMax - nCount;
+		state.m_nIndexMax = nCount;
+	}
+}
+
+void CThreadsDlg::OnRange(UINT nID) 
+{
+	if (!UpdateData(TRUE))
+		return;
+	m_nLimit = nID == ID_RANGE_SMALL ? 1000 : 10000;
+	UpdateData(FALSE);
+}
+
+void CThreadsDlg::OnUpdateRange(CCmdUI* pCmdUI) 
+{
+	pCmdUI->SetRadio(m_nLimit == (pCmdUI->m_nID == ID_RANGE_SMALL ? 1000u : 10000u));
+}
+
+void CThreadsDlg::OnUpdateReport(CCmdUI* pCmdUI) 
+{
+	pCmdUI->Enable(m_nAdds > 0);
+}
+
+LRESULT CThreadsDlg::OnKickIdle(WPARAM /*wParam*/, LPARAM /*lParam*/)
+{
+	UpdateDialogControls(this, FALSE);
 	return 0;
 }

@@ -55,6 +55,7 @@ protected:
 	CSemaphore m_semWorkers;		// two workers at most
 	CEvent m_evDone[2];				// set by each worker at its end
 	CCounterThread* m_pCounter;		// owned: ended and deleted in OnDestroy
+	int m_nAdds;					// Add clicks so far: Report needs one
 
 	// Generated message map functions
 	//{{AFX_MSG(CThreadsDlg)
@@ -69,6 +70,11 @@ protected:
 	afx_msg LRESULT OnPrimesDone(WPARAM wParam, LPARAM lParam);
 	afx_msg LRESULT OnCounterTotal(WPARAM wParam, LPARAM lParam);
 	afx_msg LRESULT OnCounterReport(WPARAM wParam, LPARAM lParam);
+	afx_msg void OnInitMenuPopup(CMenu* pPopupMenu, UINT nIndex, BOOL bSysMenu);
+	afx_msg void OnRange(UINT nID);
+	afx_msg void OnUpdateRange(CCmdUI* pCmdUI);
+	afx_msg void OnUpdateReport(CCmdUI* pCmdUI);
+	afx_msg LRESULT OnKickIdle(WPARAM wParam, LPARAM lParam);
 	//}}AFX_MSG
 	DECLARE_MESSAGE_MAP()
 };
