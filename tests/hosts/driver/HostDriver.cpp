@@ -14,6 +14,8 @@
 //   set ID TEXT                sets the text of control ID
 //   click ID                   clicks button ID (posted, so a handler may show a box)
 //   syscommand ID              sends the system-menu command ID
+//   command ID                 posts the menu command ID (WM_COMMAND from a menu)
+//   enabled ID yes|no          waits until control ID is enabled (yes) or disabled (no)
 //   tree ID TEXT               selects the item of tree view ID with TEXT (as a click
 //                              on it: the tree notifies TVN_SELCHANGED)
 //   tab ID INDEX               clicks tab INDEX (from 0) of tab control ID; for a
@@ -402,6 +404,13 @@ bool RunStep(Host& host, const std::wstring& line, const std::vector<std::wstrin
                                    (LPARAM)wcstoul(w[4].c_str(), NULL, 0), SMTO_ABORTIFHUNG, 5000, &ignored) != 0;
     }
     if (step == L"syscommand" && w.size() == 2) return PostMessageW(host.dialog, WM_SYSCOMMAND, _wtoi(w[1].c_str()), 0);
+    if (step == L"command" && w.size() == 2) return PostMessageW(host.dialog, WM_COMMAND, _wtoi(w[1].c_str()), 0);
+    if (step == L"enabled" && w.size() == 3 && (w[2] == L"yes" || w[2] == L"no")) {
+        // Looked up on each check, like a text: the state may come with the host's idle time.
+        auto state = [&] { return IsWindowEnabled(Control(host, w[1])) ? std::wstring(L"yes") : std::wstring(L"no"); };
+        WaitFor(host, [&] { return state() == w[2]; });
+        return expect(w[2], state());
+    }
     if (step == L"close") return PostMessageW(host.dialog, WM_CLOSE, 0, 0);
     if (step == L"message" && w.size() == 3) {
         HWND box = WaitForDialog(host, w[1], host.dialog);
