@@ -221,12 +221,13 @@ CPropertyPage* CPropertySheet::GetActivePage() const {
     return DYNAMIC_DOWNCAST(CPropertyPage, CWnd::FromHandlePermanent(hWndPage));
 }
 
+// The tab's selection, not the current page: during PSN_SETACTIVE the tab already
+// shows the page being activated while the sheet still names the one it leaves, and
+// pages ask for their own index there (wizards choose their buttons by it).
 int CPropertySheet::GetActiveIndex() const {
     if (!m_hWnd) return (int)m_psh.nStartPage;
-    CPropertyPage* pActive = GetActivePage();
-    for (int i = 0; i < GetPageCount(); ++i)
-        if (m_pages[i] == pActive) return i;
-    return -1;
+    HWND hWndTab = (HWND)::SendMessageW(m_hWnd, PSM_GETTABCONTROL, 0, 0);
+    return hWndTab ? (int)::SendMessageW(hWndTab, TCM_GETCURSEL, 0, 0) : -1;
 }
 
 BOOL CPropertySheet::SetActivePage(int nPage) {

@@ -37,8 +37,10 @@ public:
         Record("init");
         return CPropertyPage::OnInitDialog();
     }
+    int m_indexOnSetActive = -2;  // the sheet's GetActiveIndex during the last activation
     BOOL OnSetActive() override {
         Record("setactive");
+        m_indexOnSetActive = ((CPropertySheet*)GetParent())->GetActiveIndex();
         if (m_wizardButtons) ((CPropertySheet*)GetParent())->SetWizardButtons(m_wizardButtons);
         return CPropertyPage::OnSetActive();
     }
@@ -133,6 +135,8 @@ TEST_F(PropertySheetTest, ModelessSheetReachesThePagesVirtualsInOrder) {
 
     ASSERT_TRUE(sheet.SetActivePage(1));
     EXPECT_EQ(Take(), (Calls{"1.killactive", "2.init", "2.setactive"}));
+    EXPECT_EQ(first.m_indexOnSetActive, 0);
+    EXPECT_EQ(second.m_indexOnSetActive, 1);  // the page being activated, as the tab shows
     EXPECT_EQ(sheet.GetActiveIndex(), 1);
     EXPECT_EQ(sheet.GetActivePage(), &second);
 

@@ -4,4 +4,5 @@
 set(ORVALE_HOST_PROGRAMS
     Converter
     Threads
+    Organizer
 )

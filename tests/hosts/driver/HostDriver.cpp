@@ -7,10 +7,22 @@
 //   window CAPTION             waits for a dialog (#32770) of the host with the caption
 //   shot FILE.png              saves the current dialog to OUTPUT_FOLDER\FILE.png
 //   text ID TEXT               waits until control ID shows TEXT
+// (a control ID is looked up among the dialog's children, then among their visible
+// descendants: the controls of a property sheet's active page, of a file dialog's
+// child dialog)
 //   items ID A|B|C             the items of list or combo box ID
 //   set ID TEXT                sets the text of control ID
 //   click ID                   clicks button ID (posted, so a handler may show a box)
 //   syscommand ID              sends the system-menu command ID
+//   command ID                 posts the menu command ID (WM_COMMAND from a menu)
+//   enabled ID yes|no          waits until control ID is enabled (yes) or disabled (no)
+//   tree ID TEXT               selects the item of tree view ID with TEXT (as a click
+//                              on it: the tree notifies TVN_SELCHANGED)
+//   tab ID INDEX               clicks tab INDEX (from 0) of tab control ID; for a
+//                              property sheet's tabs ID is 12320
+//   date ID YYYY-MM-DD         sets the date of date-time picker ID (DTM_SETSYSTEMTIME)
+//   send ID MSG WPARAM LPARAM  sends message MSG (numbers only) to control ID, e.g.
+//                              SBM_SETPOS to a scroll bar, IPM_SETADDRESS
 //   message CAPTION PART       waits for a message box with CAPTION whose text holds
 //                              PART and presses its default button
 //   close                      closes the current dialog (WM_CLOSE)
@@ -22,6 +34,7 @@
 // Prints each step; exits 0 when all passed, 1 at the first failure (the host is
 // ended then).
 #include <windows.h>
+#include <commctrl.h>
 #include <stdio.h>
 #include <string>
 #include <vector>
@@ -204,7 +217,115 @@ bool HasResource(const std::wstring& exe, int type, int id) {
     return found;
 }
 
-HWND Control(const Host& host, const std::wstring& id) { return GetDlgItem(host.dialog, _wtoi(id.c_str())); }
+struct FindControl {
+    int id;
+    HWND found;
+};
+
+BOOL CALLBACK FindControlProc(HWND hwnd, LPARAM lParam) {
+    FindControl* find = (FindControl*)lParam;
+    if (GetDlgCtrlID(hwnd) != find->id || !IsWindowVisible(hwnd)) return TRUE;
+    find->found = hwnd;
+    return FALSE;
+}
+
+HWND Control(const Host& host, const std::wstring& id) {
+    if (HWND child = GetDlgItem(host.dialog, _wtoi(id.c_str()))) return child;
+    FindControl find = {_wtoi(id.c_str()), NULL};
+    EnumChildWindows(host.dialog, FindControlProc, (LPARAM)&find);
+    return find.found;
+}
+
+// Memory inside the host process for the messages whose parameters point at
+// structures (the system marshals these only for the standard classes). The driver
+// and the host are built for the same architecture, so the layouts agree.
+class RemoteBuffer {
+public:
+    RemoteBuffer(const Host& host, size_t size)
+        : process_(host.process.hProcess),
+          address_(VirtualAllocEx(process_, NULL, size, MEM_COMMIT | MEM_RESERVE, PAGE_READWRITE)) {}
+    ~RemoteBuffer() {
+        if (address_) VirtualFreeEx(process_, address_, 0, MEM_RELEASE);
+    }
+    RemoteBuffer(const RemoteBuffer&) = delete;
+    RemoteBuffer& operator=(const RemoteBuffer&) = delete;
+    BYTE* At(size_t offset) const { return (BYTE*)address_ + offset; }
+    bool Write(size_t offset, const void* data, size_t size) const {
+        return address_ && WriteProcessMemory(process_, At(offset), data, size, NULL);
+    }
+    bool Read(size_t offset, void* data, size_t size) const {
+        return address_ && ReadProcessMemory(process_, At(offset), data, size, NULL);
+    }
+
+private:
+    HANDLE process_;
+    void* address_;
+};
+
+std::wstring TreeItemText(const Host& host, HWND tree, HTREEITEM item) {
+    const int kChars = 256;
+    RemoteBuffer remote(host, sizeof(TVITEMW) + kChars * sizeof(wchar_t));
+    TVITEMW query = {};
+    query.mask = TVIF_TEXT;
+    query.hItem = item;
+    query.pszText = (LPWSTR)remote.At(sizeof(TVITEMW));
+    query.cchTextMax = kChars;
+    wchar_t text[kChars] = {0};
+    if (!remote.Write(0, &query, sizeof query) || !SendMessageW(tree, TVM_GETITEMW, 0, (LPARAM)remote.At(0)) ||
+        !remote.Read(sizeof(TVITEMW), text, sizeof text - sizeof(wchar_t)))
+        return L"";
+    return text;
+}
+
+// The item with the text, depth first from item and its following siblings.
+HTREEITEM FindTreeItem(const Host& host, HWND tree, HTREEITEM item, const std::wstring& text) {
+    for (; item; item = (HTREEITEM)SendMessageW(tree, TVM_GETNEXTITEM, TVGN_NEXT, (LPARAM)item)) {
+        if (TreeItemText(host, tree, item) == text) return item;
+        HTREEITEM child = (HTREEITEM)SendMessageW(tree, TVM_GETNEXTITEM, TVGN_CHILD, (LPARAM)item);
+        if (HTREEITEM found = FindTreeItem(host, tree, child, text)) return found;
+    }
+    return NULL;
+}
+
+bool SelectTreeItem(const Host& host, HWND tree, const std::wstring& text, std::wstring* problem) {
+    HTREEITEM root = (HTREEITEM)SendMessageW(tree, TVM_GETNEXTITEM, TVGN_ROOT, 0);
+    HTREEITEM item = FindTreeItem(host, tree, root, text);
+    if (!item) {
+        *problem = L"no tree item with that text";
+        return false;
+    }
+    DWORD_PTR ignored;
+    SendMessageTimeoutW(tree, TVM_SELECTITEM, TVGN_CARET, (LPARAM)item, SMTO_ABORTIFHUNG, 5000, &ignored);
+    return true;
+}
+
+bool SetPickerDate(const Host& host, HWND picker, const std::wstring& date, std::wstring* problem) {
+    SYSTEMTIME time = {};
+    if (swscanf(date.c_str(), L"%hu-%hu-%hu", &time.wYear, &time.wMonth, &time.wDay) != 3) {
+        *problem = L"not a date";
+        return false;
+    }
+    RemoteBuffer remote(host, sizeof time);
+    if (remote.Write(0, &time, sizeof time) && SendMessageW(picker, DTM_SETSYSTEMTIME, GDT_VALID, (LPARAM)remote.At(0)))
+        return true;
+    *problem = L"the picker refused the date";
+    return false;
+}
+
+// A click in the middle of the tab, which the tab control turns into
+// TCN_SELCHANGING (that may refuse it) and TCN_SELCHANGE as for the user's click.
+bool ClickTab(const Host& host, HWND tab, int index, std::wstring* problem) {
+    RemoteBuffer remote(host, sizeof(RECT));
+    RECT item = {};
+    if (!SendMessageW(tab, TCM_GETITEMRECT, index, (LPARAM)remote.At(0)) || !remote.Read(0, &item, sizeof item)) {
+        *problem = L"no such tab";
+        return false;
+    }
+    LPARAM point = MAKELPARAM((item.left + item.right) / 2, (item.top + item.bottom) / 2);
+    PostMessageW(tab, WM_LBUTTONDOWN, MK_LBUTTON, point);
+    PostMessageW(tab, WM_LBUTTONUP, 0, point);
+    return true;
+}
 
 // Runs one step; a failure is described in *problem.
 bool RunStep(Host& host, const std::wstring& line, const std::vector<std::wstring>& w, std::wstring* problem) {
@@ -260,9 +381,9 @@ bool RunStep(Host& host, const std::wstring& line, const std::vector<std::wstrin
         return false;
     }
     if (step == L"text" && w.size() == 3) {
-        HWND control = Control(host, w[1]);
-        WaitFor(host, [&] { return WindowText(control) == w[2]; });
-        return expect(w[2], WindowText(control));
+        // Looked up on each check: a property page makes its controls when first shown.
+        WaitFor(host, [&] { return WindowText(Control(host, w[1])) == w[2]; });
+        return expect(w[2], WindowText(Control(host, w[1])));
     }
     if (step == L"items" && w.size() == 3) return expect(w[2], ComboOrListItems(Control(host, w[1])));
     if (step == L"set" && w.size() == 3) {
@@ -274,7 +395,22 @@ bool RunStep(Host& host, const std::wstring& line, const std::vector<std::wstrin
         int id = _wtoi(w[1].c_str());
         return PostMessageW(host.dialog, WM_COMMAND, MAKEWPARAM(id, BN_CLICKED), (LPARAM)GetDlgItem(host.dialog, id));
     }
+    if (step == L"tree" && w.size() == 3) return SelectTreeItem(host, Control(host, w[1]), w[2], problem);
+    if (step == L"tab" && w.size() == 3) return ClickTab(host, Control(host, w[1]), _wtoi(w[2].c_str()), problem);
+    if (step == L"date" && w.size() == 3) return SetPickerDate(host, Control(host, w[1]), w[2], problem);
+    if (step == L"send" && w.size() == 5) {
+        DWORD_PTR ignored;
+        return SendMessageTimeoutW(Control(host, w[1]), wcstoul(w[2].c_str(), NULL, 0), wcstoul(w[3].c_str(), NULL, 0),
+                                   (LPARAM)wcstoul(w[4].c_str(), NULL, 0), SMTO_ABORTIFHUNG, 5000, &ignored) != 0;
+    }
     if (step == L"syscommand" && w.size() == 2) return PostMessageW(host.dialog, WM_SYSCOMMAND, _wtoi(w[1].c_str()), 0);
+    if (step == L"command" && w.size() == 2) return PostMessageW(host.dialog, WM_COMMAND, _wtoi(w[1].c_str()), 0);
+    if (step == L"enabled" && w.size() == 3 && (w[2] == L"yes" || w[2] == L"no")) {
+        // Looked up on each check, like a text: the state may come with the host's idle time.
+        auto state = [&] { return IsWindowEnabled(Control(host, w[1])) ? std::wstring(L"yes") : std::wstring(L"no"); };
+        WaitFor(host, [&] { return state() == w[2]; });
+        return expect(w[2], state());
+    }
     if (step == L"close") return PostMessageW(host.dialog, WM_CLOSE, 0, 0);
     if (step == L"message" && w.size() == 3) {
         HWND box = WaitForDialog(host, w[1], host.dialog);
