@@ -106,6 +106,7 @@ BOOL CConverterDlg::OnInitDialog()
 	//  when the application's main window is not a dialog
 	SetIcon(m_hIcon, TRUE);			// Set big icon
 	SetIcon(m_hIcon, FALSE);		// Set small icon
+	SetBackgroundColor(RGB(250, 250, 240));
 
 	// The notes come from the string table, the status names the start-up.
 	CString strNotes(MAKEINTRESOURCE(IDS_NOTES));
@@ -199,7 +200,7 @@ void CConverterDlg::OnBnClickedConvert()
 	pApp->WriteProfileInt(_T("Settings"), _T("LastValue"), m_nValue);
 	pApp->WriteProfileString(_T("Settings"), _T("LastUnit"), m_strUnit);
 	CString strLast;
-	strLast.Format(_T("%d %s"), m_nValue, (LPCTSTR)m_strUnit);
+	strLast.FormatMessage(IDS_LAST_RUN_VALUE, m_nValue, (LPCTSTR)m_strUnit);
 	pApp->WriteProfileBinary(_T("Settings"), _T("LastRun"), (LPBYTE)(LPCTSTR)strLast,
 		(strLast.GetLength() + 1) * sizeof(TCHAR));
 

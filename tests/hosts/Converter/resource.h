@@ -12,6 +12,7 @@
 #define IDS_LAST_RUN                    106
 #define IDS_NOTES                       107
 #define IDS_RATES_FILE                  108
+#define IDS_LAST_RUN_VALUE              110
 #define IDP_OLE_INIT_FAILED             109
 #define IDR_MAINFRAME                   128
 #define IDC_VALUE                       1000
@@ -29,6 +30,6 @@
 #define _APS_NEXT_RESOURCE_VALUE        130
 #define _APS_NEXT_COMMAND_VALUE         32771
 #define _APS_NEXT_CONTROL_VALUE         1007
-#define _APS_NEXT_SYMED_VALUE           110
+#define _APS_NEXT_SYMED_VALUE           111
 #endif
 #endif
