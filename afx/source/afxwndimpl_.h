@@ -152,6 +152,16 @@ LRESULT AfxReportWndProcException(CException* e, const MSG* pMsg);
 
 inline HWND AfxSafeHwnd(const CWnd* p) { return p ? p->m_hWnd : NULL; }
 
+// An owner-drawn control's reflected WM_DRAWITEM goes to its DrawItem (answered TRUE);
+// every other reflected message to the window's own handling.
+template <class Control>
+BOOL AfxReflectDrawItem(Control* control, UINT message, WPARAM wParam, LPARAM lParam, LRESULT* pResult) {
+    if (message != WM_DRAWITEM) return control->CWnd::OnChildNotify(message, wParam, lParam, pResult);
+    control->DrawItem((LPDRAWITEMSTRUCT)lParam);
+    if (pResult) *pResult = TRUE;
+    return TRUE;
+}
+
 void AfxHookWindowCreate(CWnd* pWnd);
 BOOL AfxUnhookWindowCreate();
 
