@@ -4,6 +4,7 @@
 
 #include "afxver_.h"
 #include "cstringt.h"
+#include "atlconv.h"
 
 class CObject;
 struct CRuntimeClass;
@@ -97,6 +98,8 @@ struct AFX_CORE_API AFX_MODULE_STATE {
     LPCWSTR m_lpszCurrentAppName = nullptr;
     CDynLinkLibrary* m_pFirstLibrary = nullptr;  // newest first
     AFX_CLASSINIT* m_pFirstClassInit = nullptr;  // classes by name, newest first
+    int m_nWaitCursorCount = 0;                   // open BeginWaitCursor calls
+    HCURSOR m_hcurWaitCursorRestore = nullptr;    // the cursor the first one replaced
 };
 
 AFX_CORE_API AFX_MODULE_STATE* AFXAPI AfxGetModuleState();

@@ -30,6 +30,11 @@ public:
     // derived class first. Returns TRUE when an entry handled it.
     virtual BOOL OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO* pHandlerInfo);
 
+    // The hourglass through the application's DoWaitCursor (1, -1 and 0).
+    void BeginWaitCursor();
+    void EndWaitCursor();
+    void RestoreWaitCursor();
+
 protected:
     static const AFX_MSGMAP* PASCAL GetThisMessageMap();
     virtual const AFX_MSGMAP* GetMessageMap() const;
@@ -202,6 +207,11 @@ public:
     BOOL Enable3dControls() { return TRUE; }
     BOOL Enable3dControlsStatic() { return TRUE; }
 
+    // Counts the wait-cursor requests of the process: 1 begins one (the first shows
+    // the hourglass and remembers the cursor it replaced), -1 ends one (the last puts
+    // that cursor back), 0 shows the hourglass again while any is open.
+    virtual void DoWaitCursor(int nCode);
+
     // Every AfxMessageBox comes here. Adds the default icon of the button set when
     // nType names none (exclamation for OK and OK/Cancel, question for Yes/No and
     // Yes/No/Cancel) and captions the box with the application's name.
@@ -228,6 +238,19 @@ private:
 };
 
 AFX_CORE_API CWinApp* AFXAPI AfxGetApp();
+
+// Shows the hourglass for its lifetime (BeginWaitCursor / EndWaitCursor); Restore
+// shows it again after something else (a message box) changed the cursor.
+class AFX_CORE_API CWaitCursor {
+public:
+    CWaitCursor();
+    ~CWaitCursor();
+    void Restore();
+
+private:
+    CWaitCursor(const CWaitCursor&) = delete;
+    CWaitCursor& operator=(const CWaitCursor&) = delete;
+};
 
 // What the layer keeps per thread that application code reads: the popup menu that
 // CMenu::TrackPopupMenu is showing (null when none), which tells a dialog's

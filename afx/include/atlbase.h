@@ -3,6 +3,7 @@
 #pragma once
 
 #include "afxver_.h"
+#include "atlconv.h"
 
 class CRegKey {
 public:

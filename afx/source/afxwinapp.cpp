@@ -286,6 +286,38 @@ void CWinApp::HtmlHelp(DWORD_PTR dwData, UINT nCmd) {
 
 void CWinApp::OnHelp() { WinHelp(0, HELP_CONTENTS); }
 
+// --- the wait cursor ---
+
+static void DoWaitCursorOfTheModule(int nCode) {
+    ENSURE_ARG(nCode == 0 || nCode == 1 || nCode == -1);
+    AFX_MODULE_STATE* state = AfxGetModuleState();
+    state->m_nWaitCursorCount += nCode;
+    if (state->m_nWaitCursorCount > 0) {
+        HCURSOR previous = ::SetCursor(::LoadCursorW(NULL, IDC_WAIT));
+        if (nCode > 0 && state->m_nWaitCursorCount == 1) state->m_hcurWaitCursorRestore = previous;
+    } else {
+        state->m_nWaitCursorCount = 0;  // an extra end does not count below zero
+        ::SetCursor(state->m_hcurWaitCursorRestore);
+    }
+}
+
+void CWinApp::DoWaitCursor(int nCode) { DoWaitCursorOfTheModule(nCode); }
+
+static void DoWaitCursor(int nCode) {
+    if (CWinApp* app = AfxGetApp())
+        app->DoWaitCursor(nCode);
+    else
+        DoWaitCursorOfTheModule(nCode);
+}
+
+void CCmdTarget::BeginWaitCursor() { DoWaitCursor(1); }
+void CCmdTarget::EndWaitCursor() { DoWaitCursor(-1); }
+void CCmdTarget::RestoreWaitCursor() { DoWaitCursor(0); }
+
+CWaitCursor::CWaitCursor() { DoWaitCursor(1); }
+CWaitCursor::~CWaitCursor() { DoWaitCursor(-1); }
+void CWaitCursor::Restore() { DoWaitCursor(0); }
+
 // --- application start-up ---
 
 CWinApp* AFXAPI AfxGetApp() { return AfxGetModuleState()->m_pCurrentWinApp; }
