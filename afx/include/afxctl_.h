@@ -387,6 +387,58 @@ protected:
     BOOL OnChildNotify(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* pResult) override;
 };
 
+// The notification a check list box sends its parent (WM_COMMAND) when a click or
+// the space bar changed a check.
+#define CLBN_CHKCHANGE 40
+#define ON_CLBN_CHKCHANGE(id, memberFxn) ON_CONTROL(CLBN_CHKCHANGE, id, memberFxn)
+
+// A list box with a check box before each item. It must be owner-drawn (fixed or
+// variable) with LBS_HASSTRINGS. A click on a box or the space bar changes the check
+// of an enabled item (in the automatic styles) and sends CLBN_CHKCHANGE. Item data
+// set by the program reads back as set (the check is kept beside it); DrawItem,
+// MeasureItem and DeleteItem see the program's data and, for DrawItem, only the part
+// of the item right of its box.
+class AFX_CORE_API CCheckListBox : public CListBox {
+    DECLARE_DYNAMIC(CCheckListBox)
+public:
+    CCheckListBox() = default;
+    virtual BOOL Create(DWORD dwStyle, const RECT& rect, CWnd* pParentWnd, UINT nID);
+
+    // BS_CHECKBOX, BS_AUTOCHECKBOX (the default), BS_3STATE or BS_AUTO3STATE.
+    void SetCheckStyle(UINT nStyle);
+    UINT GetCheckStyle() { return m_nStyle; }
+    // 0 unchecked, 1 checked, 2 indeterminate (the three-state styles).
+    void SetCheck(int nIndex, int nCheck);
+    int GetCheck(int nIndex);
+    void Enable(int nIndex, BOOL bEnabled = TRUE);
+    BOOL IsEnabled(int nIndex);
+
+    // Where the box of an item goes: by default at its left, centred in its height.
+    virtual CRect OnGetCheckPosition(CRect rectItem, CRect rectCheckBox);
+
+    // The text of the item in the list's colours (selected, disabled items grey).
+    void DrawItem(LPDRAWITEMSTRUCT lpDrawItemStruct) override;
+    // At least the box's height, else the height of the font's text.
+    void MeasureItem(LPMEASUREITEMSTRUCT lpMeasureItemStruct) override;
+
+protected:
+    BOOL OnChildNotify(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* pResult) override;
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
+    void PreSubclassWindow() override;
+
+private:
+    struct CheckData;
+    CheckData* DataOf(int nIndex);
+    CheckData* EnsureData(int nIndex);
+    CRect CheckRect(int nIndex, const CRect& rectItem);
+    void ToggleAndNotify(int nIndex);
+    void PreDrawItem(LPDRAWITEMSTRUCT lpDrawItemStruct);
+    void PreDeleteItem(LPDELETEITEMSTRUCT lpDeleteItemStruct);
+    int MinItemHeight();
+
+    UINT m_nStyle = BS_AUTOCHECKBOX;
+};
+
 class AFX_CORE_API CComboBox : public CWnd {
     DECLARE_DYNAMIC(CComboBox)
 public:
