@@ -8,6 +8,8 @@
 // A date or time field with an optional drop-down calendar. Handles messages: none
 // of its own. Sends: DTN_DATETIMECHANGE, DTN_DROPDOWN, DTN_CLOSEUP, DTN_USERSTRING,
 // DTN_WMKEYDOWN, DTN_FORMAT and DTN_FORMATQUERY (DTS_APPCANPARSE, callback fields).
+class CMonthCalCtrl;
+
 class AFX_CORE_API CDateTimeCtrl : public CWnd {
     DECLARE_DYNAMIC(CDateTimeCtrl)
 public:
@@ -44,7 +46,7 @@ public:
     CFont* GetMonthCalFont() const { return CFont::FromHandle((HFONT)SendMessage(DTM_GETMCFONT, 0, 0)); }
     void SetMonthCalFont(HFONT hFont, BOOL bRedraw = TRUE) { SendMessage(DTM_SETMCFONT, (WPARAM)hFont, bRedraw); }
     // The calendar window while it is dropped down (a temporary wrapper), else NULL.
-    CWnd* GetMonthCalCtrl() const { return CWnd::FromHandle((HWND)SendMessage(DTM_GETMONTHCAL, 0, 0)); }
+    CMonthCalCtrl* GetMonthCalCtrl() const;
 };
 
 // A month calendar. Its selections are dates: the time of day reads as midnight.

@@ -236,6 +236,10 @@ void AFXAPI DDV_MinMaxDateTime(CDataExchange* pDX, COleDateTime& refValue, const
 
 // --- CMonthCalCtrl ---
 
+CMonthCalCtrl* CDateTimeCtrl::GetMonthCalCtrl() const {
+    return static_cast<CMonthCalCtrl*>(CWnd::FromHandle((HWND)SendMessage(DTM_GETMONTHCAL, 0, 0)));
+}
+
 BOOL CMonthCalCtrl::Create(DWORD dwStyle, const RECT& rect, CWnd* pParentWnd, UINT nID) {
     AfxInitControlClass(ICC_DATE_CLASSES);
     return CWnd::Create(MONTHCAL_CLASSW, NULL, dwStyle, rect, pParentWnd, nID);
