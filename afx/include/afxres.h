@@ -107,6 +107,20 @@
 #define ID_VIEW_STATUS_BAR 0xE801
 #define AFX_IDW_TOOLBAR 0xE800
 #define AFX_IDW_STATUS_BAR 0xE801
+#define AFX_IDW_CONTROLBAR_FIRST 0xE800
+#define AFX_IDW_CONTROLBAR_LAST 0xE8FF
+#define AFX_IDW_PANE_FIRST 0xE900
+
+// Status bar panes: a separator pane has no text of its own; an indicator pane
+// shows the string resource of its id.
+#define ID_SEPARATOR 0
+#define ID_INDICATOR_EXT 0xE700
+#define ID_INDICATOR_CAPS 0xE701
+#define ID_INDICATOR_NUM 0xE702
+#define ID_INDICATOR_SCRL 0xE703
+#define ID_INDICATOR_OVR 0xE704
+#define ID_INDICATOR_REC 0xE705
+#define ID_INDICATOR_KANA 0xE706
 
 // Descriptions of the system menu's commands: AFX_IDS_SCFIRST + (SC_xxx - SC_SIZE) / 16
 #define AFX_IDS_SCFIRST 0xEF00

@@ -20,6 +20,17 @@ class CDialog;
 // Private messages of the layer.
 #define WM_IDLEUPDATECMDUI 0x0363  // idle command updates; dialogs never disable for want of a handler
 #define WM_KICKIDLE 0x036A         // modal loop idle: wParam MSGF_DIALOGBOX, lParam idle count
+#define WM_SIZEPARENT 0x0361       // RepositionBars asks a bar for its edge: lParam AFX_SIZEPARENTPARAMS*
+
+// What RepositionBars hands each bar: the part of the client area still free (a bar
+// takes its edge from it), the bars' total size so far, and the positions to defer
+// (NULL when only asking).
+struct AFX_SIZEPARENTPARAMS {
+    HDWP hDWP;
+    RECT rect;
+    SIZE sizeTotal;
+    BOOL bStretch;
+};
 
 // CWnd::m_nFlags
 #define WF_TOOLTIPS 0x0001
@@ -201,6 +212,14 @@ public:
     void MapWindowPoints(CWnd* pwndTo, LPRECT lpRect) const;
     // Centres on the alternate owner (or the owner, or the work area).
     void CenterWindow(CWnd* pAlternateOwner = NULL);
+
+    // Lays out the control bars among the children with ids nIDFirst to nIDLast (each
+    // answers WM_SIZEPARENT by taking its edge of the client area) and gives the rest
+    // to the child nIDLeftOver. reposQuery only returns the rest in lpRectParam;
+    // reposExtra deflates the rest by lpRectParam's edges first.
+    enum RepositionFlags { reposDefault = 0, reposQuery = 1, reposExtra = 2, reposNoPosLeftOver = 0x8000 };
+    void RepositionBars(UINT nIDFirst, UINT nIDLast, UINT nIDLeftOver, UINT nFlag = reposDefault,
+                        LPRECT lpRectParam = NULL, LPCRECT lpRectClient = NULL, BOOL bStretch = TRUE);
 
     CDC* GetDC();
     CDC* GetWindowDC();
