@@ -42,3 +42,12 @@ AFX_CORE_API BOOL AFXAPI AfxInitRichEdit2();
 AFX_CORE_API BOOL AFXAPI AfxInitRichEdit();
 // Initialises OLE on the calling thread; FALSE when it failed.
 AFX_CORE_API BOOL AFXAPI AfxOleInit();
+
+// Whether a pointer may be used: as with MFC today, any non-null pointer (the size
+// and access are not probed).
+AFX_CORE_API BOOL AFXAPI AfxIsValidAddress(const void* lp, UINT_PTR nBytes, BOOL bReadWrite = TRUE);
+AFX_CORE_API BOOL AFXAPI AfxIsValidString(LPCWSTR lpsz, int nLength = -1);
+AFX_CORE_API BOOL AFXAPI AfxIsValidString(LPCSTR lpsz, int nLength = -1);
+// LoadLibrary and FreeLibrary, serialised against each other.
+AFX_CORE_API HINSTANCE AFXAPI AfxLoadLibrary(LPCTSTR lpszModuleName);
+AFX_CORE_API BOOL AFXAPI AfxFreeLibrary(HINSTANCE hInstLib);

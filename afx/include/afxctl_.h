@@ -203,6 +203,14 @@ public:
     void EmptyUndoBuffer() { SendMessage(EM_EMPTYUNDOBUFFER, 0, 0); }
     BOOL FmtLines(BOOL bAddEOL) { return (BOOL)SendMessage(EM_FMTLINES, bAddEOL, 0); }
     void LimitText(int nChars = 0) { SendMessage(EM_LIMITTEXT, nChars, 0); }
+    // The grey hint an empty edit shows.
+    BOOL SetCueBanner(LPCWSTR lpszText, BOOL fDrawWhenFocused = FALSE) {
+        return (BOOL)SendMessage(EM_SETCUEBANNER, fDrawWhenFocused, (LPARAM)lpszText);
+    }
+    BOOL GetCueBanner(LPWSTR lpszText, int cchText) const {
+        return (BOOL)SendMessage(EM_GETCUEBANNER, (WPARAM)lpszText, cchText);
+    }
+    CString GetCueBanner() const;
     int LineFromChar(int nIndex = -1) const { return (int)SendMessage(EM_LINEFROMCHAR, nIndex, 0); }
     int LineIndex(int nLine = -1) const { return (int)SendMessage(EM_LINEINDEX, nLine, 0); }
     int LineLength(int nLine = -1) const { return (int)SendMessage(EM_LINELENGTH, nLine, 0); }
@@ -250,6 +258,9 @@ public:
     void SetRect(LPCRECT lpRect) { SendMessage(EM_SETRECT, 0, (LPARAM)lpRect); }
     CPoint GetCharPos(long lChar) const;
     void SetOptions(WORD wOp, DWORD dwFlags) { SendMessage(EM_SETOPTIONS, wOp, dwFlags); }
+    // Wraps the text for the device (a printer, say) at lLineWidth twips; 0 no wrapping.
+    BOOL SetTargetDevice(HDC hDC, long lLineWidth) { return (BOOL)SendMessage(EM_SETTARGETDEVICE, (WPARAM)hDC, lLineWidth); }
+    BOOL SetTargetDevice(CDC& dc, long lLineWidth) { return SetTargetDevice(dc.m_hDC, lLineWidth); }
     UINT GetOptions() const { return (UINT)SendMessage(EM_GETOPTIONS, 0, 0); }
     int GetLine(int nIndex, LPTSTR lpszBuffer, int nMaxLength) const;
     BOOL CanPaste(UINT nFormat = 0) const { return (BOOL)SendMessage(EM_CANPASTE, nFormat, 0); }
@@ -449,6 +460,11 @@ public:
     int SetCurSel(int nSelect) { return (int)SendMessage(CB_SETCURSEL, nSelect, 0); }
     DWORD GetEditSel() const { return (DWORD)SendMessage(CB_GETEDITSEL, 0, 0); }
     BOOL LimitText(int nMaxChars) { return (BOOL)SendMessage(CB_LIMITTEXT, nMaxChars, 0); }
+    BOOL SetCueBanner(LPCTSTR lpszText) { return (BOOL)SendMessage(CB_SETCUEBANNER, 0, (LPARAM)lpszText); }
+    BOOL GetCueBanner(LPTSTR lpszText, int cchText) const {
+        return (BOOL)SendMessage(CB_GETCUEBANNER, (WPARAM)lpszText, cchText);
+    }
+    CString GetCueBanner() const;
     BOOL SetEditSel(int nStartChar, int nEndChar) {
         return (BOOL)SendMessage(CB_SETEDITSEL, 0, MAKELONG(nStartChar, nEndChar));
     }
@@ -603,6 +619,13 @@ public:
     // CLR_DEFAULT while the control uses the system colour.
     COLORREF GetBkColor() const { return (COLORREF)SendMessage(PBM_GETBKCOLOR, 0, 0); }
     COLORREF GetBarColor() const { return (COLORREF)SendMessage(PBM_GETBARCOLOR, 0, 0); }
+    // PBS_MARQUEE bars: start or stop the moving block, nInterval milliseconds a step.
+    BOOL SetMarquee(BOOL fMarqueeMode, int nInterval) {
+        return (BOOL)SendMessage(PBM_SETMARQUEE, fMarqueeMode, nInterval);
+    }
+    // PBST_NORMAL, PBST_ERROR or PBST_PAUSED; returns the state before.
+    int SetState(int iState) { return (int)SendMessage(PBM_SETSTATE, iState, 0); }
+    int GetState() const { return (int)SendMessage(PBM_GETSTATE, 0, 0); }
 };
 
 class AFX_CORE_API CSpinButtonCtrl : public CWnd {
@@ -780,6 +803,31 @@ public:
     BOOL SortItems(PFNLVCOMPARE pfnCompare, DWORD_PTR dwData) {
         return (BOOL)SendMessage(LVM_SORTITEMS, dwData, (LPARAM)pfnCompare);
     }
+    // The comparison gets the items' indexes instead of their data.
+    BOOL SortItemsEx(PFNLVCOMPARE pfnCompare, DWORD_PTR dwData) {
+        return (BOOL)SendMessage(LVM_SORTITEMSEX, dwData, (LPARAM)pfnCompare);
+    }
+    // The check box of an item (LVS_EX_CHECKBOXES).
+    // 1 checked, 0 unchecked, -1 when the item has no check box image.
+    BOOL GetCheck(int nItem) const { return (BOOL)(GetItemState(nItem, LVIS_STATEIMAGEMASK) >> 12) - 1; }
+    BOOL SetCheck(int nItem, BOOL fCheck = TRUE) {
+        return SetItemState(nItem, INDEXTOSTATEIMAGEMASK(fCheck ? 2 : 1), LVIS_STATEIMAGEMASK);
+    }
+    // LV_VIEW_ICON, LV_VIEW_DETAILS, LV_VIEW_SMALLICON, LV_VIEW_LIST or LV_VIEW_TILE.
+    DWORD GetView() const { return (DWORD)SendMessage(LVM_GETVIEW, 0, 0); }
+    int SetView(int iView) { return (int)SendMessage(LVM_SETVIEW, iView, 0); }
+    LRESULT EnableGroupView(BOOL fEnable) { return SendMessage(LVM_ENABLEGROUPVIEW, fEnable, 0); }
+    BOOL IsGroupViewEnabled() const { return (BOOL)SendMessage(LVM_ISGROUPVIEWENABLED, 0, 0); }
+    LRESULT InsertGroup(int index, PLVGROUP pgrp) { return SendMessage(LVM_INSERTGROUP, index, (LPARAM)pgrp); }
+    int SetGroupInfo(int iGroupId, PLVGROUP pGroup) {
+        return (int)SendMessage(LVM_SETGROUPINFO, iGroupId, (LPARAM)pGroup);
+    }
+    int GetGroupInfo(int iGroupId, PLVGROUP pgrp) const {
+        return (int)SendMessage(LVM_GETGROUPINFO, iGroupId, (LPARAM)pgrp);
+    }
+    LRESULT RemoveGroup(int iGroupId) { return SendMessage(LVM_REMOVEGROUP, iGroupId, 0); }
+    void RemoveAllGroups() { SendMessage(LVM_REMOVEALLGROUPS, 0, 0); }
+    BOOL HasGroup(int iGroupId) const { return (BOOL)SendMessage(LVM_HASGROUP, iGroupId, 0); }
     int InsertColumn(int nCol, const LVCOLUMN* pColumn) {
         return (int)SendMessage(LVM_INSERTCOLUMN, nCol, (LPARAM)pColumn);
     }

@@ -107,6 +107,35 @@ BOOL AFXAPI AfxInitRichEdit() {
     return s_riched32 != NULL;
 }
 
+BOOL AFXAPI AfxIsValidAddress(const void* lp, UINT_PTR, BOOL) { return lp != NULL; }
+BOOL AFXAPI AfxIsValidString(LPCWSTR lpsz, int) { return lpsz != NULL; }
+BOOL AFXAPI AfxIsValidString(LPCSTR lpsz, int) { return lpsz != NULL; }
+
+namespace {
+
+CRITICAL_SECTION& LibraryLock() {
+    static CRITICAL_SECTION lock;
+    static const bool ready = (InitializeCriticalSection(&lock), true);
+    (void)ready;
+    return lock;
+}
+
+}  // namespace
+
+HINSTANCE AFXAPI AfxLoadLibrary(LPCTSTR lpszModuleName) {
+    EnterCriticalSection(&LibraryLock());
+    HINSTANCE module = ::LoadLibraryW(lpszModuleName);
+    LeaveCriticalSection(&LibraryLock());
+    return module;
+}
+
+BOOL AFXAPI AfxFreeLibrary(HINSTANCE hInstLib) {
+    EnterCriticalSection(&LibraryLock());
+    BOOL result = hInstLib ? ::FreeLibrary(hInstLib) : FALSE;
+    LeaveCriticalSection(&LibraryLock());
+    return result;
+}
+
 BOOL AFXAPI AfxOleInit() {
     HRESULT hr = ::OleInitialize(NULL);
     return SUCCEEDED(hr);

@@ -395,6 +395,21 @@ BOOL CListBox::OnChildNotify(UINT message, WPARAM wParam, LPARAM lParam, LRESULT
     return TRUE;
 }
 
+namespace {
+
+// The hint of an edit or combo box: the control fills a buffer it is told the size of.
+CString CueBannerOf(const CWnd* control, UINT message) {
+    wchar_t text[512] = L"";
+    if (!control->SendMessage(message, (WPARAM)text, 512)) return CString();
+    text[511] = L'\0';
+    return CString(text);
+}
+
+}  // namespace
+
+CString CEdit::GetCueBanner() const { return CueBannerOf(this, EM_GETCUEBANNER); }
+CString CComboBox::GetCueBanner() const { return CueBannerOf(this, CB_GETCUEBANNER); }
+
 BOOL CComboBox::Create(DWORD dwStyle, const RECT& rect, CWnd* pParentWnd, UINT nID) {
     return CWnd::Create(L"COMBOBOX", NULL, dwStyle, rect, pParentWnd, nID);
 }

@@ -155,6 +155,10 @@ BOOL CBitmap::LoadBitmap(LPCTSTR lpszResourceName) {
 }
 BOOL CBitmap::LoadBitmap(UINT nIDResource) { return LoadBitmap(MAKEINTRESOURCEW(nIDResource)); }
 BOOL CBitmap::LoadOEMBitmap(UINT nIDBitmap) { return Attach(::LoadBitmapW(NULL, MAKEINTRESOURCEW(nIDBitmap))); }
+BOOL CBitmap::LoadMappedBitmap(UINT nIDBitmap, UINT nFlags, LPCOLORMAP lpColorMap, int nMapSize) {
+    HINSTANCE module = AfxFindResourceHandle(MAKEINTRESOURCEW(nIDBitmap), (LPCWSTR)RT_BITMAP);
+    return Attach(::CreateMappedBitmap(module, (INT_PTR)nIDBitmap, nFlags, lpColorMap, nMapSize));
+}
 BOOL CBitmap::CreateBitmap(int nWidth, int nHeight, UINT nPlanes, UINT nBitcount, const void* lpBits) {
     return Attach(::CreateBitmap(nWidth, nHeight, nPlanes, nBitcount, lpBits));
 }
@@ -771,6 +775,18 @@ BOOL CDC::AlphaBlend(int xDest, int yDest, int nDestWidth, int nDestHeight, CDC*
     static AlphaBlendFn fn = Msimg32() ? (AlphaBlendFn)(void*)::GetProcAddress(Msimg32(), "AlphaBlend") : NULL;
     if (!fn || !pSrcDC) return FALSE;
     return fn(m_hDC, xDest, yDest, nDestWidth, nDestHeight, pSrcDC->m_hDC, xSrc, ySrc, nSrcWidth, nSrcHeight, blend);
+}
+typedef BOOL(WINAPI* GradientFillFn)(HDC, PTRIVERTEX, ULONG, PVOID, ULONG, ULONG);
+BOOL CDC::GradientFill(TRIVERTEX* pVertices, ULONG nVertices, void* pMesh, ULONG nMeshElements, DWORD dwMode) {
+    static GradientFillFn fn = Msimg32() ? (GradientFillFn)(void*)::GetProcAddress(Msimg32(), "GradientFill") : NULL;
+    if (!fn) return FALSE;
+    return fn(m_hDC, pVertices, nVertices, pMesh, nMeshElements, dwMode);
+}
+int CDC::StartDoc(LPCTSTR lpszDocName) {
+    DOCINFOW info = {};
+    info.cbSize = sizeof info;
+    info.lpszDocName = lpszDocName;
+    return StartDoc(&info);
 }
 COLORREF CDC::GetPixel(int x, int y) const { return ::GetPixel(m_hDC, x, y); }
 COLORREF CDC::SetPixel(int x, int y, COLORREF crColor) { return ::SetPixel(m_hDC, x, y, crColor); }
