@@ -80,6 +80,7 @@ enum AfxSig {
     AfxSig_v_h,        // void (HANDLE): HDROP
     AfxSig_h_v,        // HCURSOR (): OnQueryDragIcon
     AfxSig_v_w_l,      // void (WPARAM, LPARAM): ON_THREAD_MESSAGE
+    AfxSig_b_u_up,     // BOOL (UINT, DWORD_PTR): OnDeviceChange
     AfxSig_last_window
 };
 
@@ -335,6 +336,13 @@ template <class T> AFX_MSGMAP_ENTRY PrintClientEntry(LRESULT (T::*f)(WPARAM, LPA
 #define ON_WM_CLOSE() AFX_WND_ENTRY(WM_CLOSE, AfxSig_v_v, void (CWnd::*)(), OnClose)
 #define ON_WM_CANCELMODE() AFX_WND_ENTRY(WM_CANCELMODE, AfxSig_v_v, void (CWnd::*)(), OnCancelMode)
 #define ON_WM_SYSCOLORCHANGE() AFX_WND_ENTRY(WM_SYSCOLORCHANGE, AfxSig_v_v, void (CWnd::*)(), OnSysColorChange)
+#define ON_WM_ENTERSIZEMOVE() AFX_WND_ENTRY(WM_ENTERSIZEMOVE, AfxSig_v_v, void (CWnd::*)(), OnEnterSizeMove)
+#define ON_WM_EXITSIZEMOVE() AFX_WND_ENTRY(WM_EXITSIZEMOVE, AfxSig_v_v, void (CWnd::*)(), OnExitSizeMove)
+#define ON_WM_TIMECHANGE() AFX_WND_ENTRY(WM_TIMECHANGE, AfxSig_v_v, void (CWnd::*)(), OnTimeChange)
+#define ON_WM_THEMECHANGED() AFX_WND_ENTRY(WM_THEMECHANGED, AfxSig_v_v, void (CWnd::*)(), OnThemeChanged)
+#define ON_WM_CLIPBOARDUPDATE() AFX_WND_ENTRY(WM_CLIPBOARDUPDATE, AfxSig_v_v, void (CWnd::*)(), OnClipboardUpdate)
+#define ON_WM_DEVICECHANGE() \
+    AFX_WND_ENTRY(WM_DEVICECHANGE, AfxSig_b_u_up, BOOL (CWnd::*)(UINT, DWORD_PTR), OnDeviceChange)
 #define ON_WM_ERASEBKGND() AFX_WND_ENTRY(WM_ERASEBKGND, AfxSig_b_D, BOOL (CWnd::*)(CDC*), OnEraseBkgnd)
 #define ON_WM_SIZE() AFX_WND_ENTRY(WM_SIZE, AfxSig_v_u_i_i, void (CWnd::*)(UINT, int, int), OnSize)
 #define ON_WM_SIZING() AFX_WND_ENTRY(WM_SIZING, AfxSig_v_u_RECT, void (CWnd::*)(UINT, LPRECT), OnSizing)

@@ -351,6 +351,12 @@ public:
     afx_msg void OnClose();
     afx_msg void OnCancelMode();
     afx_msg void OnSysColorChange();
+    afx_msg void OnTimeChange();
+    afx_msg void OnEnterSizeMove();
+    afx_msg void OnExitSizeMove();
+    afx_msg void OnThemeChanged();
+    afx_msg void OnClipboardUpdate();
+    afx_msg BOOL OnDeviceChange(UINT nEventType, DWORD_PTR dwData);
     afx_msg void OnSize(UINT nType, int cx, int cy);
     afx_msg void OnSizing(UINT fwSide, LPRECT pRect);
     afx_msg void OnMove(int x, int y);

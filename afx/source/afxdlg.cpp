@@ -80,28 +80,77 @@ void SetWindowTextIfChanged(HWND hWnd, LPCTSTR lpszNew) {
 bool IsBlank(wchar_t c) { return c == L' ' || c == L'\t'; }
 
 // A whole number between blanks; bUnsigned refuses a sign.
-bool ParseInteger(const CString& text, bool bUnsigned, long long minVal, long long maxVal, long long& out) {
+// A whole number between blanks: its sign and its magnitude, which must fit 64 bits.
+bool ParseMagnitude(const CString& text, bool& negative, unsigned long long& magnitude) {
     const wchar_t* p = text.GetString();
     while (IsBlank(*p)) ++p;
-    bool negative = false;
+    negative = false;
     if (*p == L'-' || *p == L'+') {
-        if (bUnsigned && *p == L'-') return false;
         negative = *p == L'-';
         ++p;
     }
     if (*p < L'0' || *p > L'9') return false;
     unsigned long long v = 0;
     while (*p >= L'0' && *p <= L'9') {
-        v = v * 10 + (unsigned)(*p - L'0');
-        if (v > 0xFFFFFFFFull + 1) return false;
+        const unsigned digit = (unsigned)(*p - L'0');
+        if (v > (ULLONG_MAX - digit) / 10) return false;
+        v = v * 10 + digit;
         ++p;
     }
     while (IsBlank(*p)) ++p;
     if (*p) return false;
+    magnitude = v;
+    return true;
+}
+
+bool ParseInteger(const CString& text, bool bUnsigned, long long minVal, long long maxVal, long long& out) {
+    bool negative = false;
+    unsigned long long v = 0;
+    if (!ParseMagnitude(text, negative, v) || (bUnsigned && negative)) return false;
+    if (v > 0xFFFFFFFFull + 1) return false;
     long long value = negative ? -(long long)v : (long long)v;
     if (value < minVal || value > maxVal) return false;
     out = value;
     return true;
+}
+
+bool ParseInteger64(const CString& text, LONGLONG& out) {
+    bool negative = false;
+    unsigned long long v = 0;
+    if (!ParseMagnitude(text, negative, v)) return false;
+    if (negative ? v > (unsigned long long)LLONG_MAX + 1 : v > (unsigned long long)LLONG_MAX) return false;
+    out = negative ? (LONGLONG)(0 - v) : (LONGLONG)v;
+    return true;
+}
+
+bool ParseUnsigned64(const CString& text, ULONGLONG& out) {
+    bool negative = false;
+    unsigned long long v = 0;
+    if (!ParseMagnitude(text, negative, v) || (negative && v != 0)) return false;
+    out = v;
+    return true;
+}
+
+// The 64-bit members: their own parsers, the same prompt and failure as the others.
+template <class T>
+void ExchangeInteger64(CDataExchange* pDX, int nIDC, T& value, bool (*parse)(const CString&, T&), LPCTSTR lpszFormat,
+                       LPCTSTR lpszPrompt) {
+    if (pDX->m_bFailed) return;
+    HWND hWndCtrl = pDX->PrepareEditCtrl(nIDC);
+    if (!hWndCtrl) return;
+    if (pDX->m_bSaveAndValidate) {
+        T parsed = 0;
+        if (!parse(WindowTextOf(hWndCtrl), parsed)) {
+            pDX->ReportError(lpszPrompt);
+            pDX->Fail();
+            return;
+        }
+        value = parsed;
+    } else {
+        CString text;
+        text.Format(lpszFormat, value);
+        SetWindowTextIfChanged(hWndCtrl, text);
+    }
 }
 
 bool ParseReal(const CString& text, double& out) {
@@ -200,6 +249,12 @@ void AFXAPI DDX_Text(CDataExchange* pDX, int nIDC, int& value) {
 }
 void AFXAPI DDX_Text(CDataExchange* pDX, int nIDC, long& value) {
     ExchangeInteger(pDX, nIDC, value, false, LONG_MIN, LONG_MAX, L"%ld", L"Please enter an integer.");
+}
+void AFXAPI DDX_Text(CDataExchange* pDX, int nIDC, LONGLONG& value) {
+    ExchangeInteger64(pDX, nIDC, value, ParseInteger64, L"%lld", L"Please enter an integer.");
+}
+void AFXAPI DDX_Text(CDataExchange* pDX, int nIDC, ULONGLONG& value) {
+    ExchangeInteger64(pDX, nIDC, value, ParseUnsigned64, L"%llu", L"Please enter a positive integer.");
 }
 void AFXAPI DDX_Text(CDataExchange* pDX, int nIDC, UINT& value) {
     ExchangeInteger(pDX, nIDC, value, true, 0, UINT_MAX, L"%u", L"Please enter a positive integer.");
@@ -303,6 +358,18 @@ void AFXAPI DDX_LBString(CDataExchange* pDX, int nIDC, CString& value) {
     }
 }
 
+void AFXAPI DDX_LBStringExact(CDataExchange* pDX, int nIDC, CString& value) {
+    if (pDX->m_bFailed) return;
+    if (pDX->m_bSaveAndValidate) {
+        DDX_LBString(pDX, nIDC, value);
+        return;
+    }
+    HWND hWndCtrl = pDX->PrepareCtrl(nIDC);
+    if (!hWndCtrl) return;
+    int i = (int)::SendMessageW(hWndCtrl, LB_FINDSTRINGEXACT, (WPARAM)-1, (LPARAM)value.GetString());
+    if (i != LB_ERR) ::SendMessageW(hWndCtrl, LB_SETCURSEL, i, 0);
+}
+
 void AFXAPI DDX_Slider(CDataExchange* pDX, int nIDC, int& value) {
     if (pDX->m_bFailed) return;
     HWND hWndCtrl = pDX->PrepareCtrl(nIDC);
@@ -359,6 +426,30 @@ void AFXAPI DDV_MinMaxLong(CDataExchange* pDX, long value, long minVal, long max
 void AFXAPI DDV_MinMaxDWord(CDataExchange* pDX, DWORD value, DWORD minVal, DWORD maxVal) {
     ValidateRange(pDX, value >= minVal && value <= maxVal, L"Please enter an integer between %lu and %lu.", minVal,
                   maxVal);
+}
+
+void AFXAPI DDV_MinMaxLongLong(CDataExchange* pDX, LONGLONG value, LONGLONG minVal, LONGLONG maxVal) {
+    ValidateRange(pDX, value >= minVal && value <= maxVal, L"Please enter an integer between %lld and %lld.", minVal,
+                  maxVal);
+}
+
+void AFXAPI DDV_MinMaxULongLong(CDataExchange* pDX, ULONGLONG value, ULONGLONG minVal, ULONGLONG maxVal) {
+    ValidateRange(pDX, value >= minVal && value <= maxVal, L"Please enter an integer between %llu and %llu.", minVal,
+                  maxVal);
+}
+
+// Sets the slider's range to the limits; an initial value outside them is the
+// program's mistake, and the slider is left as it is.
+void AFXAPI DDV_MinMaxSlider(CDataExchange* pDX, DWORD value, DWORD minVal, DWORD maxVal) {
+    ENSURE_ARG(minVal <= maxVal);
+    if (pDX->m_bFailed || !pDX->m_hWndLastControl) return;
+    if (!pDX->m_bSaveAndValidate && (value < minVal || value > maxVal)) {
+        TRACE(L"DDV_MinMaxSlider: the initial value of control %d is out of range\n",
+              ::GetDlgCtrlID(pDX->m_hWndLastControl));
+        return;
+    }
+    ::SendMessageW(pDX->m_hWndLastControl, TBM_SETRANGEMIN, FALSE, (LPARAM)minVal);
+    ::SendMessageW(pDX->m_hWndLastControl, TBM_SETRANGEMAX, TRUE, (LPARAM)maxVal);
 }
 
 void AFXAPI DDV_MinMaxByte(CDataExchange* pDX, BYTE value, BYTE minVal, BYTE maxVal) {

@@ -437,6 +437,7 @@ union MessageMapFunctions {
     BOOL (CWnd::*pfn_b_b)(BOOL);
     void (CWnd::*pfn_v_b_u)(BOOL, UINT);
     void (CWnd::*pfn_v_b_dw)(BOOL, DWORD);
+    BOOL (CWnd::*pfn_b_u_up)(UINT, DWORD_PTR);
     void (CWnd::*pfn_v_b_NCCALC)(BOOL, NCCALCSIZE_PARAMS*);
     int (CWnd::*pfn_i_CREATE)(LPCREATESTRUCT);
     BOOL (CWnd::*pfn_b_CREATE)(LPCREATESTRUCT);
@@ -511,6 +512,7 @@ BOOL DispatchWindowEntry(CWnd* pThis, const AFX_MSGMAP_ENTRY* e, UINT message, W
     case AfxSig_b_b: r = (pThis->*mmf.pfn_b_b)((BOOL)wParam); break;
     case AfxSig_v_b_u: (pThis->*mmf.pfn_v_b_u)((BOOL)wParam, (UINT)lParam); break;
     case AfxSig_v_b_dw: (pThis->*mmf.pfn_v_b_dw)((BOOL)wParam, (DWORD)lParam); break;
+    case AfxSig_b_u_up: r = (pThis->*mmf.pfn_b_u_up)((UINT)wParam, (DWORD_PTR)lParam); break;
     case AfxSig_v_b_NCCALC: (pThis->*mmf.pfn_v_b_NCCALC)((BOOL)wParam, (NCCALCSIZE_PARAMS*)lParam); break;
     case AfxSig_i_CREATE: r = (pThis->*mmf.pfn_i_CREATE)((LPCREATESTRUCT)lParam); break;
     case AfxSig_b_CREATE: r = (pThis->*mmf.pfn_b_CREATE)((LPCREATESTRUCT)lParam); break;
@@ -806,6 +808,12 @@ BOOL CWnd::OnEraseBkgnd(CDC*) { return (BOOL)Default(); }
 void CWnd::OnClose() { Default(); }
 void CWnd::OnCancelMode() { Default(); }
 void CWnd::OnSysColorChange() { Default(); }
+void CWnd::OnTimeChange() { Default(); }
+void CWnd::OnEnterSizeMove() { Default(); }
+void CWnd::OnExitSizeMove() { Default(); }
+void CWnd::OnThemeChanged() { Default(); }
+void CWnd::OnClipboardUpdate() { Default(); }
+BOOL CWnd::OnDeviceChange(UINT, DWORD_PTR) { return (BOOL)Default(); }
 void CWnd::OnSize(UINT, int, int) { Default(); }
 void CWnd::OnSizing(UINT, LPRECT) { Default(); }
 void CWnd::OnMove(int, int) { Default(); }

@@ -216,4 +216,80 @@ TEST_F(DataExchangeTest, DateRangeIsLeftAloneForAnInitialValueOutsideIt) {
     outside.DestroyWindow();
 }
 
+// 64-bit members, the exact string of a list box and a slider's limits.
+class WideDialog : public CDialog {
+public:
+    LONGLONG m_signed = -9000000000LL;
+    ULONGLONG m_unsigned = 18000000000000000000ULL;
+    CString m_item = L"ab";
+    DWORD m_level = 7;
+    CListBox list;
+    CSliderCtrl slider;
+    BOOL OnInitDialog() override {
+        list.Create(WS_CHILD | WS_VISIBLE | LBS_NOTIFY, CRect(0, 60, 100, 120), this, IDC_SCROLL);
+        for (const wchar_t* item : {L"abc", L"ab", L"a"}) list.AddString(item);
+        slider.Create(WS_CHILD | WS_VISIBLE, CRect(0, 130, 100, 150), this, IDC_CTIME);
+        return CDialog::OnInitDialog();
+    }
+    void DoDataExchange(CDataExchange* pDX) override {
+        DDX_Text(pDX, IDC_BYTE, m_signed);
+        DDV_MinMaxLongLong(pDX, m_signed, -10000000000LL, 10000000000LL);
+        DDX_Text(pDX, IDC_SHORT, m_unsigned);
+        DDV_MinMaxULongLong(pDX, m_unsigned, 0, 18000000000000000001ULL);
+        DDX_LBStringExact(pDX, IDC_SCROLL, m_item);
+        DDX_Slider(pDX, IDC_CTIME, (int&)m_level);
+        DDV_MinMaxSlider(pDX, m_level, 5, 25);
+    }
+};
+
+TEST_F(DataExchangeTest, WideNumbersExactListStringsAndSliderLimits) {
+    WideDialog wide;
+    DialogTemplate t(L"wide", WS_POPUP | WS_CAPTION | WS_VISIBLE, 0, 200, 100);
+    t.Add(0x81, IDC_BYTE, L"", ES_AUTOHSCROLL, 10, 10, 150, 14);
+    t.Add(0x81, IDC_SHORT, L"", ES_AUTOHSCROLL, 10, 26, 150, 14);
+    ASSERT_TRUE(wide.CreateIndirect(t.Get(), &owner));
+    CString text;
+    wide.GetDlgItemText(IDC_BYTE, text);
+    EXPECT_EQ(CString(L"-9000000000"), text);
+    wide.GetDlgItemText(IDC_SHORT, text);
+    EXPECT_EQ(CString(L"18000000000000000000"), text);
+    EXPECT_EQ(1, wide.list.GetCurSel());  // "ab" itself, not "abc" that starts with it
+    EXPECT_EQ(5, wide.slider.GetRangeMin());
+    EXPECT_EQ(25, wide.slider.GetRangeMax());
+
+    wide.SetDlgItemText(IDC_BYTE, L" -9223372036854775808 ");
+    wide.SetDlgItemText(IDC_SHORT, L"18000000000000000001");
+    wide.list.SetCurSel(2);
+    ASSERT_FALSE(wide.UpdateData(TRUE));  // the first is below its limit
+    EXPECT_EQ(g_prompts.back(), CString(L"Please enter an integer between -10000000000 and 10000000000."));
+    wide.SetDlgItemText(IDC_BYTE, L"123456789012");
+    ASSERT_FALSE(wide.UpdateData(TRUE));
+    wide.SetDlgItemText(IDC_BYTE, L"-12");
+    ASSERT_TRUE(wide.UpdateData(TRUE));
+    EXPECT_EQ(-12, wide.m_signed);
+    EXPECT_EQ(18000000000000000001ULL, wide.m_unsigned);
+    EXPECT_EQ(CString(L"a"), wide.m_item);
+
+    struct Case {
+        int id;
+        const wchar_t* text;
+        const wchar_t* prompt;
+    } cases[] = {
+        {IDC_BYTE, L"9223372036854775808", L"Please enter an integer."},  // one past the largest
+        {IDC_BYTE, L"12x", L"Please enter an integer."},
+        {IDC_SHORT, L"18446744073709551616", L"Please enter a positive integer."},
+        {IDC_SHORT, L"-1", L"Please enter a positive integer."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        wide.SetDlgItemText(IDC_BYTE, L"1");
+        wide.SetDlgItemText(IDC_SHORT, L"1");
+        wide.SetDlgItemText(c.id, c.text);
+        g_prompts.clear();
+        EXPECT_FALSE(wide.UpdateData(TRUE));
+        EXPECT_EQ(g_prompts, std::vector<CString>({c.prompt}));
+    }
+    wide.DestroyWindow();
+}
+
 }  // namespace

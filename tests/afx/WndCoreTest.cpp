@@ -2,6 +2,7 @@
 // dispatch, including handlers that destroy and delete their own window.
 #include <afxwin.h>
 #include <gtest/gtest.h>
+#include <dbt.h>
 #include <string>
 #include <vector>
 
@@ -407,6 +408,52 @@ TEST(WndDispatch, EitherHandlerSignatureIsTaken) {
 // --- handlers that end their own window ---
 
 int g_destroyed = 0;
+
+// System notifications that newer applications watch.
+class SystemWatcher : public CWnd {
+public:
+    int times = 0, themes = 0, clipboard = 0, sizeMoves = 0;
+    UINT device = 0;
+    DWORD_PTR deviceData = 0;
+    afx_msg void OnTimeChange() { ++times; }
+    afx_msg void OnEnterSizeMove() { sizeMoves += 1; }
+    afx_msg void OnExitSizeMove() { sizeMoves += 10; }
+    afx_msg void OnThemeChanged() { ++themes; }
+    afx_msg void OnClipboardUpdate() { ++clipboard; }
+    afx_msg BOOL OnDeviceChange(UINT nEventType, DWORD_PTR dwData) {
+        device = nEventType;
+        deviceData = dwData;
+        return BROADCAST_QUERY_DENY;
+    }
+    DECLARE_MESSAGE_MAP()
+};
+
+BEGIN_MESSAGE_MAP(SystemWatcher, CWnd)
+    ON_WM_TIMECHANGE()
+    ON_WM_THEMECHANGED()
+    ON_WM_CLIPBOARDUPDATE()
+    ON_WM_DEVICECHANGE()
+    ON_WM_ENTERSIZEMOVE()
+    ON_WM_EXITSIZEMOVE()
+END_MESSAGE_MAP()
+
+TEST(WndDispatch, SystemNotificationsReachTheirHandlers) {
+    SystemWatcher wnd;
+    ASSERT_TRUE(wnd.CreateEx(0, NULL, L"watcher", WS_POPUP, 0, 0, 40, 40, NULL, NULL));
+    wnd.SendMessage(WM_TIMECHANGE);
+    wnd.SendMessage(WM_THEMECHANGED);
+    wnd.SendMessage(WM_CLIPBOARDUPDATE);
+    wnd.SendMessage(WM_ENTERSIZEMOVE);
+    wnd.SendMessage(WM_EXITSIZEMOVE);
+    EXPECT_EQ(11, wnd.sizeMoves);
+    const DWORD_PTR data = (DWORD_PTR)&wnd;  // a pointer-sized value, whole on both sizes
+    EXPECT_EQ(BROADCAST_QUERY_DENY, wnd.SendMessage(WM_DEVICECHANGE, DBT_QUERYCHANGECONFIG, (LPARAM)data));
+    EXPECT_EQ(1, wnd.times);
+    EXPECT_EQ(1, wnd.themes);
+    EXPECT_EQ(1, wnd.clipboard);
+    EXPECT_EQ((UINT)DBT_QUERYCHANGECONFIG, wnd.device);
+    EXPECT_EQ(data, wnd.deviceData);
+}
 
 class SelfDeletingWnd : public CWnd {
 public:
