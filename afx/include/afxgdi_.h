@@ -421,6 +421,25 @@ protected:
     HWND m_hWnd;
 };
 
+// Records drawing into a metafile: the Windows format (Create) or the enhanced one
+// (CreateEnhanced), in memory or in a file. Close and CloseEnhanced hand the finished
+// metafile to the caller, who deletes it; one never closed is deleted with the object.
+class AFX_CORE_API CMetaFileDC : public CDC {
+    DECLARE_DYNAMIC(CMetaFileDC)
+public:
+    CMetaFileDC() = default;
+    ~CMetaFileDC() override;
+    BOOL Create(LPCTSTR lpszFilename = NULL);
+    // pDCRef (the screen when NULL) gives the resolution and units; lpBounds is in
+    // hundredths of a millimetre (NULL: the extent of what is drawn).
+    BOOL CreateEnhanced(CDC* pDCRef, LPCTSTR lpszFileName, LPCRECT lpBounds, LPCTSTR lpszDescription);
+    HMETAFILE Close();
+    HENHMETAFILE CloseEnhanced();
+
+private:
+    bool m_bEnhanced = false;
+};
+
 // The whole-window DC (frame included), released on destruction.
 class AFX_CORE_API CWindowDC : public CDC {
     DECLARE_DYNAMIC(CWindowDC)

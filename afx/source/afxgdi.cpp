@@ -14,6 +14,7 @@ IMPLEMENT_DYNAMIC(CDC, CObject)
 IMPLEMENT_DYNAMIC(CPaintDC, CDC)
 IMPLEMENT_DYNAMIC(CClientDC, CDC)
 IMPLEMENT_DYNAMIC(CWindowDC, CDC)
+IMPLEMENT_DYNAMIC(CMetaFileDC, CDC)
 
 // --- GDI objects ---
 
@@ -893,6 +894,35 @@ CClientDC::CClientDC(CWnd* pWnd) : m_hWnd(AfxSafeHwnd(pWnd)) { Attach(::GetDC(m_
 CClientDC::~CClientDC() {
     HDC hDC = Detach();
     if (hDC) ::ReleaseDC(m_hWnd, hDC);
+}
+
+CMetaFileDC::~CMetaFileDC() {
+    if (!m_hDC) return;
+    // Never closed: the metafile is finished and thrown away, not merely a DC deleted.
+    if (m_bEnhanced) ::DeleteEnhMetaFile(CloseEnhanced());
+    else ::DeleteMetaFile(Close());
+}
+
+BOOL CMetaFileDC::Create(LPCTSTR lpszFilename) {
+    if (m_hDC) return FALSE;
+    m_bEnhanced = false;
+    return Attach(::CreateMetaFileW(lpszFilename));
+}
+
+BOOL CMetaFileDC::CreateEnhanced(CDC* pDCRef, LPCTSTR lpszFileName, LPCRECT lpBounds, LPCTSTR lpszDescription) {
+    if (m_hDC) return FALSE;
+    m_bEnhanced = true;
+    return Attach(::CreateEnhMetaFileW(pDCRef ? pDCRef->GetSafeHdc() : NULL, lpszFileName, lpBounds, lpszDescription));
+}
+
+HMETAFILE CMetaFileDC::Close() {
+    if (!m_hDC || m_bEnhanced) return NULL;
+    return ::CloseMetaFile(Detach());
+}
+
+HENHMETAFILE CMetaFileDC::CloseEnhanced() {
+    if (!m_hDC || !m_bEnhanced) return NULL;
+    return ::CloseEnhMetaFile(Detach());
 }
 
 CWindowDC::CWindowDC(CWnd* pWnd) : m_hWnd(AfxSafeHwnd(pWnd)) { Attach(::GetWindowDC(m_hWnd)); }

@@ -337,4 +337,44 @@ TEST(GdiBitmap, SizesAndResourceLookupFailure) {
     EXPECT_EQ(missing.m_hObject, (HGDIOBJ)NULL);
 }
 
+TEST(GdiMetaFile, DrawingIsRecordedAndPlayedBackInBothFormats) {
+    const int before = LiveGdiObjects();
+    {
+        CMetaFileDC enhanced;
+        ASSERT_TRUE(enhanced.CreateEnhanced(NULL, NULL, NULL, L"test\0picture\0"));
+        EXPECT_TRUE(enhanced.IsKindOf(RUNTIME_CLASS(CMetaFileDC)));
+        CBrush red(RGB(255, 0, 0));
+        enhanced.FillRect(CRect(10, 10, 30, 20), &red);
+        EXPECT_EQ(nullptr, enhanced.Close());  // not the Windows format
+        HENHMETAFILE picture = enhanced.CloseEnhanced();
+        ASSERT_NE(nullptr, picture);
+        EXPECT_EQ(nullptr, enhanced.m_hDC);
+        Surface surface(40, 30, RGB(255, 255, 255));
+        ENHMETAHEADER header = {};
+        ASSERT_TRUE(GetEnhMetaFileHeader(picture, sizeof header, &header));
+        CRect frame(header.rclBounds.left, header.rclBounds.top, header.rclBounds.right + 1, header.rclBounds.bottom + 1);
+        ASSERT_TRUE(PlayEnhMetaFile(surface.DC()->GetSafeHdc(), picture, &frame));
+        EXPECT_EQ(RGB(255, 0, 0), surface.At(15, 15));
+        EXPECT_EQ(RGB(255, 255, 255), surface.At(5, 5));
+        DeleteEnhMetaFile(picture);
+
+        CMetaFileDC windows;
+        ASSERT_TRUE(windows.Create());
+        CBrush blue(RGB(0, 0, 255));
+        windows.FillRect(CRect(0, 0, 5, 5), &blue);
+        HMETAFILE old = windows.Close();
+        ASSERT_NE(nullptr, old);
+        Surface plain(10, 10, RGB(255, 255, 255));
+        ASSERT_TRUE(PlayMetaFile(plain.DC()->GetSafeHdc(), old));
+        EXPECT_EQ(RGB(0, 0, 255), plain.At(2, 2));
+        DeleteMetaFile(old);
+
+        CMetaFileDC abandoned;  // never closed: thrown away with the object
+        ASSERT_TRUE(abandoned.CreateEnhanced(NULL, NULL, NULL, NULL));
+        abandoned.FillRect(CRect(0, 0, 5, 5), &blue);
+        EXPECT_FALSE(abandoned.Create());  // one metafile at a time
+    }
+    EXPECT_EQ(before, LiveGdiObjects());
+}
+
 }  // namespace
