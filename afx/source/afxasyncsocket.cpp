@@ -81,6 +81,21 @@ BOOL AddressText(const sockaddr_storage& addr, int len, CString& rAddress, UINT&
     return TRUE;
 }
 
+// The text and port of the address that getpeername or getsockname gives.
+BOOL AddressTextOf(int(WSAAPI* get)(SOCKET, SOCKADDR*, int*), SOCKET hSocket, CString& rAddress, UINT& rPort) {
+    sockaddr_storage addr;
+    int len = sizeof addr;
+    return get(hSocket, (SOCKADDR*)&addr, &len) != SOCKET_ERROR && AddressText(addr, len, rAddress, rPort);
+}
+
+// Closes the socket of a Create that failed half-way, keeping the error of the failure.
+BOOL CloseAfterFailure(CAsyncSocket& socket) {
+    int nError = ::WSAGetLastError();
+    socket.Close();
+    ::WSASetLastError(nError);
+    return FALSE;
+}
+
 // --- notification routing ---
 
 void Dispatch(AfxSocketState* st, SOCKET hSocket, LPARAM lParam) {
@@ -257,10 +272,7 @@ CAsyncSocket::~CAsyncSocket() {
 BOOL CAsyncSocket::Create(UINT nSocketPort, int nSocketType, long lEvent, LPCTSTR lpszSocketAddress) {
     if (!Socket(nSocketType, lEvent)) return FALSE;
     if (Bind(nSocketPort, lpszSocketAddress)) return TRUE;
-    int nError = ::WSAGetLastError();
-    Close();
-    ::WSASetLastError(nError);
-    return FALSE;
+    return CloseAfterFailure(*this);
 }
 
 BOOL CAsyncSocket::CreateEx(ADDRINFOT* pAI, long lEvent) {
@@ -270,10 +282,7 @@ BOOL CAsyncSocket::CreateEx(ADDRINFOT* pAI, long lEvent) {
     }
     if (!Socket(pAI->ai_socktype, lEvent, pAI->ai_protocol, pAI->ai_family)) return FALSE;
     if (Bind(pAI->ai_addr, (int)pAI->ai_addrlen)) return TRUE;
-    int nError = ::WSAGetLastError();
-    Close();
-    ::WSASetLastError(nError);
-    return FALSE;
+    return CloseAfterFailure(*this);
 }
 
 BOOL CAsyncSocket::Socket(int nSocketType, long lEvent, int nProtocolType, int nAddressFormat) {
@@ -281,13 +290,13 @@ BOOL CAsyncSocket::Socket(int nSocketType, long lEvent, int nProtocolType, int n
     SOCKET h = ::socket(nAddressFormat, nSocketType, nProtocolType);
     if (h == INVALID_SOCKET) return FALSE;
     if (Attach(h, lEvent)) return TRUE;
-    int nError = ::WSAGetLastError();
-    if (m_hSocket == h)
-        Close();
-    else
+    if (m_hSocket != h) {
+        int nError = ::WSAGetLastError();
         ::closesocket(h);
-    ::WSASetLastError(nError);
-    return FALSE;
+        ::WSASetLastError(nError);
+        return FALSE;
+    }
+    return CloseAfterFailure(*this);
 }
 
 BOOL CAsyncSocket::Attach(SOCKET hSocket, long lEvent) {
@@ -319,9 +328,7 @@ CAsyncSocket* PASCAL CAsyncSocket::FromHandle(SOCKET hSocket) {
 int PASCAL CAsyncSocket::GetLastError() { return ::WSAGetLastError(); }
 
 BOOL CAsyncSocket::GetPeerName(CString& rPeerAddress, UINT& rPeerPort) {
-    sockaddr_storage addr;
-    int len = sizeof addr;
-    return GetPeerName((SOCKADDR*)&addr, &len) && AddressText(addr, len, rPeerAddress, rPeerPort);
+    return AddressTextOf(::getpeername, m_hSocket, rPeerAddress, rPeerPort);
 }
 
 BOOL CAsyncSocket::GetPeerName(SOCKADDR* lpSockAddr, int* lpSockAddrLen) {
@@ -329,9 +336,7 @@ BOOL CAsyncSocket::GetPeerName(SOCKADDR* lpSockAddr, int* lpSockAddrLen) {
 }
 
 BOOL CAsyncSocket::GetSockName(CString& rSocketAddress, UINT& rSocketPort) {
-    sockaddr_storage addr;
-    int len = sizeof addr;
-    return GetSockName((SOCKADDR*)&addr, &len) && AddressText(addr, len, rSocketAddress, rSocketPort);
+    return AddressTextOf(::getsockname, m_hSocket, rSocketAddress, rSocketPort);
 }
 
 BOOL CAsyncSocket::GetSockName(SOCKADDR* lpSockAddr, int* lpSockAddrLen) {
