@@ -15,6 +15,7 @@ namespace {
 const DWORD kTimeOut = 10000;
 const wchar_t kLoopback[] = L"127.0.0.1";
 const UINT WM_TEST_SENTINEL = WM_APP + 7;
+const int kInet6 = 23;  // AF_INET6, which winsock.h (what windows.h brings) does not name
 
 // Pumps this thread's messages in order until done() holds after one of them (or
 // before the first); false when kTimeOut passed first.
@@ -186,6 +187,43 @@ TEST_F(Socket, StreamConnectionNotifiesBothEndsAndCarriesData) {
     EXPECT_EQ(nullptr, CAsyncSocket::FromHandle(hServer));
     ASSERT_TRUE(PumpUntil([&] { return client.closes > 0; }));
     EXPECT_EQ(1, server.closes);
+}
+
+TEST_F(Socket, TheLastSocketOfAThreadTakesItsWindowAlongAndANewOneBringsItBack) {
+    for (int round = 0; round < 2; ++round) {
+        RecordingSocket listener, client, server;
+        ASSERT_NO_FATAL_FAILURE(Connect(listener, client, server));
+        EXPECT_EQ(3, client.Send("abc", 3));
+        ASSERT_TRUE(PumpUntil([&] { return server.received == "abc"; }));
+        server.Close();
+        client.Close();
+        listener.Close();
+        ASSERT_TRUE(PumpQueued());
+    }
+}
+
+TEST_F(Socket, AddressesOfTheSocketsOwnFamily) {
+    RecordingSocket listener, client, server;
+    // Some machines have no IPv6 loopback at all.
+    if (!listener.Socket(SOCK_STREAM, FD_ACCEPT | FD_READ | FD_WRITE | FD_CLOSE, 0, kInet6) || !listener.Bind(0, L"::1"))
+        GTEST_SKIP() << "no IPv6 loopback: error " << CAsyncSocket::GetLastError();
+    ASSERT_TRUE(listener.Listen());
+    CString address;
+    UINT port = 0;
+    ASSERT_TRUE(listener.GetSockName(address, port));
+    EXPECT_STREQ(L"::1", (LPCTSTR)address);
+    ASSERT_TRUE(client.Socket(SOCK_STREAM, FD_CONNECT | FD_READ | FD_CLOSE, 0, kInet6));
+    if (!client.Connect(L"::1", port)) {
+        ASSERT_EQ(WSAEWOULDBLOCK, CAsyncSocket::GetLastError());
+    }
+    ASSERT_TRUE(PumpUntil([&] { return listener.accepts > 0 && client.connects > 0; }));
+    EXPECT_EQ(0, client.connectError);
+    ASSERT_TRUE(listener.Accept(server));
+    CString peer;
+    UINT peerPort = 0;
+    ASSERT_TRUE(server.GetPeerName(peer, peerPort));
+    EXPECT_STREQ(L"::1", (LPCTSTR)peer);
+    EXPECT_EQ(PortOf(client), peerPort);
 }
 
 TEST_F(Socket, DatagramsGoBothWaysWithTheSendersAddress) {
