@@ -132,12 +132,12 @@ public:
     int Send(const void* lpBuf, int nBufLen, int nFlags = 0) override;
 
 protected:
-    // Called while a call waits, when messages are pending or every m_nTimeOut
-    // milliseconds; the default dispatches WM_PAINT messages. TRUE when it handled a
-    // message.
+    // Called while a call waits and messages are pending; the default dispatches
+    // WM_PAINT messages. TRUE when it handled a message (the thread's OnIdle(-1) runs
+    // then). Messages it leaves stay queued until the call returns.
     virtual BOOL OnMessagePending();
-    // Waits until an event of uStopFlag (or FD_CLOSE) comes for this socket; FALSE
-    // with WSAEINTR when cancelled.
+    // Waits until an event of uStopFlag (or FD_CLOSE) comes for this socket, or
+    // m_nTimeOut milliseconds passed; FALSE with WSAEINTR when cancelled.
     BOOL PumpMessages(UINT uStopFlag);
 
     BOOL ConnectHelper(const SOCKADDR* lpSockAddr, int nSockAddrLen) override;
@@ -147,7 +147,7 @@ protected:
 
     BOOL* m_pbBlocking;   // the waiting call's flag, NULL when none waits
     int m_nConnectError;  // the outcome of the FD_CONNECT a Connect waits for, -1 before it
-    UINT m_nTimeOut;      // milliseconds between calls of OnMessagePending while waiting
+    UINT m_nTimeOut;      // milliseconds after which a waiting call tries again
 
 private:
     HWND m_hWndBlocking;  // the notification window of the waiting call, for a cancel from elsewhere

@@ -66,7 +66,8 @@ BOOL CSocket::PumpMessages(UINT uStopFlag) {
     m_pbBlocking = &wait.bBlocking;
     m_hWndBlocking = st->hWnd;
     st->waits.push_back(&wait);
-    // Not a time-out: it calls OnMessagePending now and then while nothing comes.
+    // Not a time-out: every m_nTimeOut milliseconds the wait ends as if its event had
+    // come, so that the caller tries again even if a notification went astray.
     UINT_PTR nTimer = ::SetTimer(st->hWnd, (UINT_PTR)&wait, m_nTimeOut, NULL);
     bool bPeek = true;
     while (!wait.bWoken && *(volatile BOOL*)&wait.bBlocking) {
@@ -75,9 +76,12 @@ BOOL CSocket::PumpMessages(UINT uStopFlag) {
             ::DispatchMessageW(&msg);
             bPeek = true;
         } else if (::PeekMessageW(&msg, st->hWnd, WM_TIMER, WM_TIMER, PM_REMOVE)) {
-            OnMessagePending();
+            wait.bWoken = true;
         } else if (bPeek && ::PeekMessageW(&msg, NULL, 0, 0, PM_NOREMOVE)) {
             bPeek = OnMessagePending() != FALSE;
+            // Lets the user interface update itself, as between messages.
+            CWinThread* pThread = AfxGetThread();
+            if (bPeek && pThread) pThread->OnIdle(-1);
         } else {
             ::WaitMessage();
             bPeek = true;

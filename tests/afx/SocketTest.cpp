@@ -337,16 +337,22 @@ TEST_F(Socket, AHandlerMayDeleteItsOwnSocket) {
     ASSERT_TRUE(PumpQueued());
 }
 
-// A CSocket whose waits end with WSAEINTR after kTimeOut, so that a wait that never
-// ends fails the test instead of hanging it; it can also cancel itself when a
-// WM_APP message is posted to its thread.
+// A CSocket whose waits end with WSAEINTR once kTimeOut passed (a timer of the thread
+// makes a message pending then), so that a wait that never ends fails the test instead
+// of hanging it. Its waits try again every 20 ms.
 class WatchedSocket : public CSocket {
 public:
-    WatchedSocket() { m_nTimeOut = 20; }
-    std::function<bool()> cancelWhen;  // asked while waiting
+    WatchedSocket() : m_nWatchdog(::SetTimer(NULL, 0, kTimeOut, NULL)) { m_nTimeOut = 20; }
+    ~WatchedSocket() override { ::KillTimer(NULL, m_nWatchdog); }
+    // Asked while waiting, with a message pending (see KeepMessagePending); TRUE cancels.
+    std::function<bool()> cancelWhen;
     bool timedOut = false;
     bool wasBlocking = false;
-    HANDLE hWaiting = NULL;  // set when the socket waits (not owned)
+    HANDLE hWaiting = NULL;  // set while the socket waits (not owned)
+
+    // Posts a message that stays queued while a call waits, so that its waits ask
+    // OnMessagePending; the test's own pumping removes it.
+    static void KeepMessagePending() { ::PostThreadMessageW(::GetCurrentThreadId(), WM_APP, 0, 0); }
 
 protected:
     BOOL OnMessagePending() override {
@@ -365,6 +371,7 @@ protected:
 
 private:
     DWORD m_start = ::GetTickCount();
+    UINT_PTR m_nWatchdog;
 };
 
 // A client connected to a socket accepted from a listener, by blocking calls.
@@ -449,6 +456,7 @@ TEST_F(Socket, CancelledWaitFailsWithInterruptAndHoldsOtherNotifications) {
     ASSERT_TRUE(watcher.Attach(asyncServer.Detach()));
     ASSERT_EQ(4, asyncClient.Send("late", 4));
     accepted.cancelWhen = [&] { return Readable(watcher); };
+    WatchedSocket::KeepMessagePending();
 
     char buf[16];
     EXPECT_EQ(SOCKET_ERROR, accepted.Receive(buf, sizeof buf));
@@ -479,6 +487,7 @@ UINT AFX_CDECL WaitForNothing(LPVOID p) {
     if (!ConnectBlocking(listener, client, accepted)) return 1;
     accepted.hWaiting = c->hWaiting;
     c->pSocket = &accepted;
+    WatchedSocket::KeepMessagePending();
     char buf[4];
     c->result = accepted.Receive(buf, sizeof buf);
     c->error = CAsyncSocket::GetLastError();
