@@ -57,6 +57,9 @@ public:
     BOOL GetPeerName(SOCKADDR* lpSockAddr, int* lpSockAddrLen);
     BOOL GetSockName(CString& rSocketAddress, UINT& rSocketPort);
     BOOL GetSockName(SOCKADDR* lpSockAddr, int* lpSockAddrLen);
+    // The forms newer code uses for IPv6; the ones above handle every family already.
+    BOOL GetPeerNameEx(CString& rPeerAddress, UINT& rPeerPort) { return GetPeerName(rPeerAddress, rPeerPort); }
+    BOOL GetSockNameEx(CString& rSocketAddress, UINT& rSocketPort) { return GetSockName(rSocketAddress, rSocketPort); }
 
     BOOL SetSockOpt(int nOptionName, const void* lpOptionValue, int nOptionLen, int nLevel = SOL_SOCKET);
     BOOL GetSockOpt(int nOptionName, void* lpOptionValue, int* lpOptionLen, int nLevel = SOL_SOCKET);
@@ -83,6 +86,12 @@ public:
     int SendTo(const void* lpBuf, int nBufLen, const SOCKADDR* lpSockAddr, int nSockAddrLen, int nFlags = 0);
     int ReceiveFrom(void* lpBuf, int nBufLen, CString& rSocketAddress, UINT& rSocketPort, int nFlags = 0);
     int ReceiveFrom(void* lpBuf, int nBufLen, SOCKADDR* lpSockAddr, int* lpSockAddrLen, int nFlags = 0);
+    int SendToEx(const void* lpBuf, int nBufLen, UINT nHostPort, LPCTSTR lpszHostAddress = NULL, int nFlags = 0) {
+        return SendTo(lpBuf, nBufLen, nHostPort, lpszHostAddress, nFlags);
+    }
+    int ReceiveFromEx(void* lpBuf, int nBufLen, CString& rSocketAddress, UINT& rSocketPort, int nFlags = 0) {
+        return ReceiveFrom(lpBuf, nBufLen, rSocketAddress, rSocketPort, nFlags);
+    }
 
     BOOL AsyncSelect(long lEvent = FD_READ | FD_WRITE | FD_OOB | FD_ACCEPT | FD_CONNECT | FD_CLOSE);
     BOOL IOCtl(long lCommand, DWORD* lpArgument);
@@ -103,14 +112,13 @@ protected:
     virtual int SendToHelper(const void* lpBuf, int nBufLen, const SOCKADDR* lpSockAddr, int nSockAddrLen,
                              int nFlags);
     virtual int ReceiveFromHelper(void* lpBuf, int nBufLen, SOCKADDR* lpSockAddr, int* lpSockAddrLen, int nFlags);
-
 };
 
 // A socket whose calls block until they are done: Connect, Accept, Receive, SendTo
 // and ReceiveFrom wait for their event and Send sends every byte. While a call waits,
 // the thread's messages are pumped as OnMessagePending decides (by default only
-// painting), the notifications of other sockets are held until the call returns, and
-// CancelBlockingCall ends the wait with WSAEINTR.
+// painting), the thread's other socket notifications (OnClose of this socket too) are
+// held until the call returns, and CancelBlockingCall ends the wait with WSAEINTR.
 class AFX_CORE_API CSocket : public CAsyncSocket {
     DECLARE_DYNAMIC(CSocket)
 public:

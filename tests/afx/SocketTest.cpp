@@ -221,7 +221,7 @@ TEST_F(Socket, AddressesOfTheSocketsOwnFamily) {
     ASSERT_TRUE(listener.Accept(server));
     CString peer;
     UINT peerPort = 0;
-    ASSERT_TRUE(server.GetPeerName(peer, peerPort));
+    ASSERT_TRUE(server.GetPeerNameEx(peer, peerPort));
     EXPECT_STREQ(L"::1", (LPCTSTR)peer);
     EXPECT_EQ(PortOf(client), peerPort);
 }
