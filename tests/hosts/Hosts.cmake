@@ -5,4 +5,5 @@ set(ORVALE_HOST_PROGRAMS
     Converter
     Threads
     Organizer
+    Chat
 )
