@@ -83,7 +83,8 @@ private:
 // browser where the system has no item dialog). lpszFolder is the folder it opens in
 // (m_ofn.lpstrInitialDir, when set, wins); m_ofn.lpstrTitle its caption. With
 // OFN_ALLOWMULTISELECT several folders can be chosen: GetStartPosition/GetNextPathName
-// list them, GetPathName and GetFolderPath give the first. The chosen paths fill
+// list them, GetFolderPath gives the first and GetPathName, as an Open dialog's, the
+// folder they are in. The chosen paths fill
 // m_ofn.lpstrFile as an Open dialog's would; when they do not fit a caller's buffer
 // DoModal returns IDCANCEL (the object's own buffer grows instead).
 class AFX_CORE_API CFolderPickerDialog : public CFileDialog {
@@ -101,16 +102,17 @@ public:
     static HRESULT (AFXAPI* s_pfnCreateFileOpenDialog)(IFileOpenDialog** ppDialog);
 
 protected:
+    // Lays the chosen folders (full paths) out in m_ofn.lpstrFile; FALSE when there are
+    // none or they do not fit.
+    BOOL StoreResults(const CStringArray& folders);
     CString m_strInitialFolder;
 
 private:
-    // Each returns IDOK, IDCANCEL, or -1 when the dialog could not be shown.
+    // Each returns IDOK or IDCANCEL.
     INT_PTR ShowItemDialog(IFileOpenDialog* pDialog, HWND hWndOwner);
     INT_PTR ShowFolderBrowser(HWND hWndOwner);
     // The folder the dialog opens in ("" for the system's choice).
     CString InitialFolder() const;
-    // Lays the chosen folders out in m_ofn.lpstrFile; FALSE when they do not fit.
-    BOOL StoreResults(const CStringArray& folders);
     CString m_strGrownBuffer;  // holds the results when m_szFileName is too small
 };
 
