@@ -6,6 +6,9 @@
 #include <gtest/gtest.h>
 #include <ModalDriver.h>
 #include <winspool.h>
+#include <algorithm>
+#include <cstdlib>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -331,4 +334,144 @@ TEST_F(NoPrinterTest, PageSetupWarnsUnlessToldNotToAndSaysWhy) {
         EXPECT_EQ(attached, nullptr);
         EXPECT_EQ(dlg.m_psd.hDevMode, (HGLOBAL)NULL);
     }
+}
+
+TEST_F(TestPrinterTest, GetDefaultsDescribesTheDefaultPrinterAndFreesWhatItAllocated) {
+    for (BOOL setupOnly : {FALSE, TRUE}) {
+        SCOPED_TRACE(setupOnly ? "setup" : "print");
+        HGLOBAL hDevMode = NULL, hDevNames = NULL;
+        {
+            CPrintDialog dlg(setupOnly);
+            ASSERT_TRUE(dlg.GetDefaults()) << std::hex << ::CommDlgExtendedError();
+            EXPECT_EQ(dlg.GetDeviceName(), kTestPrinter);
+            EXPECT_EQ(dlg.GetPortName(), L"FILE:");
+            EXPECT_FALSE(dlg.GetDriverName().IsEmpty());
+            ASSERT_NE(dlg.GetDevMode(), nullptr);
+            EXPECT_STREQ(dlg.GetDevMode()->dmDeviceName, kTestPrinter);
+            EXPECT_EQ(dlg.GetCopies(), dlg.GetDevMode()->dmCopies);
+            EXPECT_EQ(dlg.GetPrinterDC() != NULL, !setupOnly);  // the print dialog returns a DC
+            if (dlg.GetPrinterDC()) {
+                EXPECT_EQ(::GetDeviceCaps(dlg.GetPrinterDC(), TECHNOLOGY), DT_RASPRINTER);
+                ::DeleteDC(dlg.GetPrinterDC());
+            }
+            HDC hDC = dlg.CreatePrinterDC();
+            ASSERT_NE(hDC, (HDC)NULL);
+            EXPECT_EQ(dlg.m_pd.hDC, hDC);
+            ::DeleteDC(hDC);
+            hDevMode = dlg.m_pd.hDevMode;
+            hDevNames = dlg.m_pd.hDevNames;
+            EXPECT_TRUE(IsLiveBlock(hDevMode));
+        }
+        EXPECT_FALSE(IsLiveBlock(hDevMode));
+        EXPECT_FALSE(IsLiveBlock(hDevNames));
+    }
+}
+
+TEST_F(TestPrinterTest, BlocksTakenFromTheDialogOrGivenToItStayTheCallers) {
+    HGLOBAL hDevMode = NULL, hDevNames = NULL;
+    {
+        CPrintDialog defaults(TRUE);
+        ASSERT_TRUE(defaults.GetDefaults());
+        std::swap(hDevMode, defaults.m_pd.hDevMode);  // taken
+        std::swap(hDevNames, defaults.m_pd.hDevNames);
+    }
+    ASSERT_TRUE(IsLiveBlock(hDevMode));
+    ASSERT_TRUE(IsLiveBlock(hDevNames));
+    CallerBlocks blocks{hDevMode, hDevNames};
+    {
+        CPrintDialog dlg(TRUE);
+        dlg.m_pd.hDevMode = blocks.hDevMode;
+        dlg.m_pd.hDevNames = blocks.hDevNames;
+        ModalDriver driver([](HWND hDlg) { ModalDriver::Click(hDlg, IDOK); });
+        ASSERT_EQ(dlg.DoModal(), IDOK);
+        EXPECT_EQ(dlg.GetDeviceName(), kTestPrinter);
+        blocks.hDevMode = dlg.m_pd.hDevMode;  // the system may have reallocated them
+        blocks.hDevNames = dlg.m_pd.hDevNames;
+    }
+    // ~CallerBlocks checks they outlived the dialog.
+}
+
+TEST_F(TestPrinterTest, PrintDialogReturnsThePagesAndCopiesChosen) {
+    CPrintDialog dlg(FALSE, PD_USEDEVMODECOPIES | PD_HIDEPRINTTOFILE | PD_NOSELECTION);
+    dlg.m_pd.nMinPage = 1;
+    dlg.m_pd.nMaxPage = 9;
+    dlg.m_pd.nFromPage = 1;
+    dlg.m_pd.nToPage = 9;
+    HWND hAttached = NULL;
+    ModalDriver driver([&](HWND hDlg) {
+        hAttached = dlg.m_hWnd;
+        ::CheckRadioButton(hDlg, rad1, rad3, rad3);
+        ::SetDlgItemInt(hDlg, edt1, 2, FALSE);
+        ::SetDlgItemInt(hDlg, edt2, 5, FALSE);
+        ::SetDlgItemInt(hDlg, edt3, 3, FALSE);
+        ModalDriver::Click(hDlg, IDOK);
+    });
+    ASSERT_EQ(dlg.DoModal(), IDOK) << std::hex << ::CommDlgExtendedError();
+    EXPECT_EQ(hAttached, driver.Dialog());
+    EXPECT_EQ(dlg.m_hWnd, (HWND)NULL);
+    EXPECT_TRUE(dlg.PrintRange());
+    EXPECT_FALSE(dlg.PrintAll());
+    EXPECT_EQ(dlg.GetFromPage(), 2);
+    EXPECT_EQ(dlg.GetToPage(), 5);
+    EXPECT_EQ(dlg.GetCopies(), 3);
+    EXPECT_EQ(dlg.GetDeviceName(), kTestPrinter);
+    ASSERT_NE(dlg.GetPrinterDC(), (HDC)NULL);
+    ::DeleteDC(dlg.GetPrinterDC());
+}
+
+namespace {
+
+// Records the steps of the sample page the dialog draws.
+class WatchedPageSetup : public CPageSetupDialog {
+public:
+    std::vector<UINT> steps;
+    int prepared = 0;
+    UINT PreDrawPage(WORD wPaper, WORD wFlags, LPPAGESETUPDLG pPSD) override {
+        ++prepared;
+        EXPECT_EQ(pPSD, &m_psd);
+        return CPageSetupDialog::PreDrawPage(wPaper, wFlags, pPSD);
+    }
+    UINT OnDrawPage(CDC* pDC, UINT nMessage, LPRECT lpRect) override {
+        EXPECT_NE(pDC->GetSafeHdc(), (HDC)NULL);
+        EXPECT_NE(lpRect, nullptr);
+        steps.push_back(nMessage);
+        return CPageSetupDialog::OnDrawPage(pDC, nMessage, lpRect);
+    }
+};
+
+}  // namespace
+
+TEST_F(TestPrinterTest, PageSetupReturnsPaperAndMarginsAndDrawsThroughTheObject) {
+    HGLOBAL hDevMode = NULL;
+    {
+        WatchedPageSetup dlg;
+        dlg.m_psd.Flags |= PSD_INTHOUSANDTHSOFINCHES;
+        dlg.m_psd.rtMargin = CRect(500, 750, 1000, 1250);  // PSD_MARGINS: the dialog starts with these
+        HWND hAttached = NULL;
+        ModalDriver driver([&](HWND hDlg) {
+            hAttached = dlg.m_hWnd;
+            ::RedrawWindow(hDlg, NULL, NULL, RDW_INVALIDATE | RDW_ALLCHILDREN | RDW_UPDATENOW);
+            ModalDriver::Click(hDlg, IDOK);
+        });
+        ASSERT_EQ(dlg.DoModal(), IDOK) << std::hex << ::CommDlgExtendedError();
+        EXPECT_EQ(hAttached, driver.Dialog());
+        EXPECT_EQ(dlg.GetDeviceName(), kTestPrinter);
+        CSize paper = dlg.GetPaperSize();
+        // A4 (595 by 842 points) in thousandths of an inch.
+        EXPECT_LT(std::abs(paper.cx - 8264), 10) << paper.cx;
+        EXPECT_LT(std::abs(paper.cy - 11694), 10) << paper.cy;
+        CRect margins, minimum;
+        dlg.GetMargins(&margins, &minimum);
+        EXPECT_EQ(margins, CRect(500, 750, 1000, 1250));
+        EXPECT_GE(margins.left, minimum.left);
+        EXPECT_GT(dlg.prepared, 0);
+        EXPECT_NE(std::find(dlg.steps.begin(), dlg.steps.end(), (UINT)WM_PSD_FULLPAGERECT), dlg.steps.end());
+        EXPECT_NE(std::find(dlg.steps.begin(), dlg.steps.end(), (UINT)WM_PSD_MARGINRECT), dlg.steps.end());
+        HDC hDC = dlg.CreatePrinterDC();
+        EXPECT_NE(hDC, (HDC)NULL);
+        ::DeleteDC(hDC);
+        hDevMode = dlg.m_psd.hDevMode;
+        EXPECT_TRUE(IsLiveBlock(hDevMode));
+    }
+    EXPECT_FALSE(IsLiveBlock(hDevMode));
 }
