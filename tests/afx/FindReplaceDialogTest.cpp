@@ -183,3 +183,15 @@ TEST_F(FindReplaceDialogTest, InitialTextIsCutToTheBuffer) {
     EXPECT_EQ(dlg->GetFindString(), CString(longText.substr(0, 127).c_str()));
     dlg->DestroyWindow();
 }
+
+// The layer's loop gives the modeless dialog its keys: Enter in the text presses Find Next.
+TEST_F(FindReplaceDialogTest, KeysReachTheDialogThroughTheLayersLoop) {
+    CountedFindReplaceDialog* dlg = Open(TRUE, L"by key");
+    ASSERT_NE(dlg, nullptr);
+    MSG msg = {::GetDlgItem(dlg->m_hWnd, edt1), WM_KEYDOWN, VK_RETURN, 0, 0, {0, 0}};
+    EXPECT_TRUE(AfxPreTranslateMessage(&msg));
+    ASSERT_EQ(owner.notices.size(), 1u);
+    EXPECT_TRUE(owner.notices[0].findNext);
+    EXPECT_EQ(owner.notices[0].find, L"by key");
+    dlg->DestroyWindow();
+}
