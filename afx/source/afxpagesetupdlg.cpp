@@ -21,12 +21,9 @@ CPageSetupDialog::~CPageSetupDialog() {
 
 BOOL CPageSetupDialog::RunPageSetup(CCommonDialog* pThis, HWND hWndOwner) {
     CPageSetupDialog* pDlg = static_cast<CPageSetupDialog*>(pThis);
-    HGLOBAL hDevModeBefore = pDlg->m_psd.hDevMode, hDevNamesBefore = pDlg->m_psd.hDevNames;
     pDlg->m_psd.hwndOwner = hWndOwner;
-    BOOL bResult = ::PageSetupDlgW(&pDlg->m_psd);
-    afxprint::NoteNewBlock(hDevModeBefore, pDlg->m_psd.hDevMode, pDlg->m_hOwnedDevMode);
-    afxprint::NoteNewBlock(hDevNamesBefore, pDlg->m_psd.hDevNames, pDlg->m_hOwnedDevNames);
-    return bResult;
+    return afxprint::CallNotingNewBlocks(pDlg->m_psd.hDevMode, pDlg->m_psd.hDevNames, pDlg->m_hOwnedDevMode,
+                                         pDlg->m_hOwnedDevNames, [pDlg] { return ::PageSetupDlgW(&pDlg->m_psd); });
 }
 
 INT_PTR CPageSetupDialog::DoModal() { return RunSystemDialog(RunPageSetup, FALSE) ? IDOK : IDCANCEL; }

@@ -24,12 +24,9 @@ CPrintDialog::~CPrintDialog() {
 }
 
 BOOL CPrintDialog::RunPrintDlg(HWND hWndOwner) {
-    HGLOBAL hDevModeBefore = m_pd.hDevMode, hDevNamesBefore = m_pd.hDevNames;
     m_pd.hwndOwner = hWndOwner;
-    BOOL bResult = ::PrintDlgW(&m_pd);
-    afxprint::NoteNewBlock(hDevModeBefore, m_pd.hDevMode, m_hOwnedDevMode);
-    afxprint::NoteNewBlock(hDevNamesBefore, m_pd.hDevNames, m_hOwnedDevNames);
-    return bResult;
+    return afxprint::CallNotingNewBlocks(m_pd.hDevMode, m_pd.hDevNames, m_hOwnedDevMode, m_hOwnedDevNames,
+                                         [this] { return ::PrintDlgW(&m_pd); });
 }
 
 BOOL CPrintDialog::RunPrintDlgHooked(CCommonDialog* pThis, HWND hWndOwner) {

@@ -21,4 +21,15 @@ void NoteNewBlock(HGLOBAL hBefore, HGLOBAL hAfter, HGLOBAL& hOwned);
 // Frees the dialog's block if the structure still holds it.
 void FreeOwnedBlock(HGLOBAL hInStructure, HGLOBAL& hOwned);
 
+// Runs call() (PrintDlg, PageSetupDlg) and notes the blocks it allocated for the dialog.
+template <class Call>
+BOOL CallNotingNewBlocks(const HGLOBAL& hDevMode, const HGLOBAL& hDevNames, HGLOBAL& hOwnedDevMode,
+                         HGLOBAL& hOwnedDevNames, Call call) {
+    HGLOBAL hDevModeBefore = hDevMode, hDevNamesBefore = hDevNames;
+    BOOL bResult = call();
+    NoteNewBlock(hDevModeBefore, hDevMode, hOwnedDevMode);
+    NoteNewBlock(hDevNamesBefore, hDevNames, hOwnedDevNames);
+    return bResult;
+}
+
 }  // namespace afxprint
