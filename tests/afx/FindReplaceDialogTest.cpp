@@ -195,3 +195,13 @@ TEST_F(FindReplaceDialogTest, KeysReachTheDialogThroughTheLayersLoop) {
     EXPECT_EQ(owner.notices[0].find, L"by key");
     dlg->DestroyWindow();
 }
+
+// The system wants an owner to notify; without one (and no main window) nothing opens.
+TEST_F(FindReplaceDialogTest, WithoutAnOwnerNothingOpensAndTheObjectStaysTheCallers) {
+    ASSERT_EQ(AfxGetMainWnd(), nullptr);
+    CountedFindReplaceDialog* dlg = new CountedFindReplaceDialog;
+    EXPECT_FALSE(dlg->Create(TRUE, L"x"));
+    EXPECT_EQ(dlg->m_hWnd, (HWND)NULL);
+    EXPECT_EQ(g_liveDialogs, 1);
+    delete dlg;
+}
