@@ -178,17 +178,19 @@ TEST(FolderPickerDialogTest, ResultsThatDoNotFitTheCallersBufferAreRefused) {
     EXPECT_STREQ(buffer, L"C:\\fits");
 }
 
+// The browser is opened on a system folder: Wine's browser does not always find a folder
+// below the temporary folder's other test folders.
 TEST(FolderPickerDialogTest, WithoutTheItemDialogTheFolderBrowserOpensOnTheInitialFolder) {
     NoItemDialogScope browserOnly;
-    ScratchDir dir;
-    CString chosen = Folder(dir, L"picked");
-    CFolderPickerDialog dlg(chosen);
+    wchar_t system[MAX_PATH] = L"";
+    ASSERT_NE(::GetSystemDirectoryW(system, MAX_PATH), 0u);
+    CFolderPickerDialog dlg(system);
     ModalDriver driver([](HWND hDlg) { ModalDriver::Click(hDlg, IDOK); });
     ASSERT_EQ(dlg.DoModal(), IDOK);
     EXPECT_TRUE(driver.Ran());
-    EXPECT_EQ(Lower(dlg.GetFolderPath()), Lower(chosen));
+    EXPECT_EQ(Lower(dlg.GetFolderPath()), Lower(system));
 
-    CFolderPickerDialog cancelled(chosen);
+    CFolderPickerDialog cancelled(system);
     ModalDriver cancel([](HWND hDlg) { ModalDriver::Click(hDlg, IDCANCEL); });
     EXPECT_EQ(cancelled.DoModal(), IDCANCEL);
     EXPECT_EQ(cancelled.GetPathName(), L"");
