@@ -1,5 +1,6 @@
-// The system's common dialogs (files, colours, fonts) and property sheets with their
-// pages, as C++ objects with the members MFC applications use.
+// The system's common dialogs (files, folders, colours, fonts, find and replace, printing,
+// page setup) and property sheets with their pages, as C++ objects with the members MFC
+// applications use.
 #pragma once
 
 #include "afxwin.h"
@@ -7,6 +8,7 @@
 #include <prsht.h>
 
 class CTabCtrl;  // afxcmn.h; GetTabControl hands out the sheet's tab window as one
+struct IFileOpenDialog;  // shobjidl.h
 
 // Base of the common dialogs: while the system's dialog is open the object is attached
 // to it (m_hWnd valid, messages through the message map); a hook of the dialog's own
@@ -25,6 +27,9 @@ protected:
     // dialog it opens (bHookOnChild: the hook sees a child of it, as in the Explorer-style
     // file dialog); the owner is disabled meanwhile. pfnRun returns the function's result.
     BOOL RunSystemDialog(BOOL (*pfnRun)(CCommonDialog* pThis, HWND hWndOwner), BOOL bHookOnChild);
+    // The same without the modal frame: the object is attached to the dialog pfnRun
+    // opens, hWndOwner stays enabled (a modeless dialog).
+    BOOL RunHooked(BOOL (*pfnRun)(CCommonDialog* pThis, HWND hWndOwner), HWND hWndOwner, BOOL bHookOnChild);
     // The hook procedure every common dialog of the layer installs.
     static UINT_PTR CALLBACK HookProc(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam);
 };
@@ -53,7 +58,8 @@ public:
     CString GetFileName() const;
     CString GetFileExt() const;
     CString GetFileTitle() const;
-    // The folder of the chosen file (while the dialog is open: the folder it shows).
+    // The folder of the chosen file (while the dialog is open: the folder it shows); for a
+    // folder picker the chosen folder.
     CString GetFolderPath() const;
     BOOL GetReadOnlyPref() const { return (m_ofn.Flags & OFN_READONLY) != 0; }
 
@@ -67,9 +73,175 @@ protected:
     CString m_strDefExt;
     TCHAR m_szFileTitle[64];
     TCHAR m_szFileName[_MAX_PATH];
+    BOOL m_bPickFoldersMode;  // the chosen paths are folders (CFolderPickerDialog)
 
 private:
     static BOOL RunOpenOrSave(CCommonDialog* pThis, HWND hWndOwner);
+};
+
+// The folder chooser: the system's item dialog in its folder mode (the older folder
+// browser where the system has no item dialog). lpszFolder is the folder it opens in
+// (m_ofn.lpstrInitialDir, when set, wins); m_ofn.lpstrTitle its caption. With
+// OFN_ALLOWMULTISELECT several folders can be chosen: GetStartPosition/GetNextPathName
+// list them, GetFolderPath gives the first and GetPathName, as an Open dialog's, the
+// folder they are in. The chosen paths fill
+// m_ofn.lpstrFile as an Open dialog's would; when they do not fit a caller's buffer
+// DoModal returns IDCANCEL (the object's own buffer grows instead).
+class AFX_CORE_API CFolderPickerDialog : public CFileDialog {
+    DECLARE_DYNAMIC(CFolderPickerDialog)
+public:
+    explicit CFolderPickerDialog(LPCTSTR lpszFolder = NULL, DWORD dwFlags = 0, CWnd* pParentWnd = NULL,
+                                 DWORD dwSize = 0, BOOL bVistaStyle = TRUE);
+
+    // IDOK with a folder chosen, IDCANCEL otherwise. COM is started on the thread for
+    // the call when the caller has not started it.
+    INT_PTR DoModal() override;
+
+    // Seam: makes the system's item dialog (CoCreateInstance of the file open dialog by
+    // default); a failure makes DoModal use the folder browser.
+    static HRESULT (AFXAPI* s_pfnCreateFileOpenDialog)(IFileOpenDialog** ppDialog);
+
+protected:
+    // Lays the chosen folders (full paths) out in m_ofn.lpstrFile; FALSE when there are
+    // none or they do not fit.
+    BOOL StoreResults(const CStringArray& folders);
+    CString m_strInitialFolder;
+
+private:
+    // Each returns IDOK or IDCANCEL.
+    INT_PTR ShowItemDialog(IFileOpenDialog* pDialog, HWND hWndOwner);
+    INT_PTR ShowFolderBrowser(HWND hWndOwner);
+    // The folder the dialog opens in ("" for the system's choice).
+    CString InitialFolder() const;
+    CString m_strGrownBuffer;  // holds the results when m_szFileName is too small
+};
+
+// The modeless Find (or Find and Replace) dialog. Create it with new: the object deletes
+// itself when the dialog window is destroyed. Each action (Find Next, Replace, Replace
+// All, closing) reaches the owner as the registered message FINDMSGSTRING with the
+// FINDREPLACE record in lParam; GetNotifier turns that into the object.
+class AFX_CORE_API CFindReplaceDialog : public CCommonDialog {
+    DECLARE_DYNAMIC(CFindReplaceDialog)
+public:
+    CFindReplaceDialog();
+
+    FINDREPLACE m_fr;
+
+    // Opens the dialog owned by pParentWnd (the main window when NULL); the texts are
+    // cut to 127 characters. FALSE when the system refused it (the object stays the
+    // caller's to delete).
+    virtual BOOL Create(BOOL bFindDialogOnly, LPCTSTR lpszFindWhat, LPCTSTR lpszReplaceWith = NULL,
+                        DWORD dwFlags = FR_DOWN, CWnd* pParentWnd = NULL);
+
+    // The dialog a FINDMSGSTRING notification comes from.
+    static CFindReplaceDialog* PASCAL GetNotifier(LPARAM lParam);
+
+    CString GetFindString() const { return m_fr.lpstrFindWhat; }
+    CString GetReplaceString() const { return m_fr.lpstrReplaceWith; }
+    BOOL SearchDown() const { return (m_fr.Flags & FR_DOWN) != 0; }
+    BOOL FindNext() const { return (m_fr.Flags & FR_FINDNEXT) != 0; }
+    BOOL MatchCase() const { return (m_fr.Flags & FR_MATCHCASE) != 0; }
+    BOOL MatchWholeWord() const { return (m_fr.Flags & FR_WHOLEWORD) != 0; }
+    BOOL ReplaceCurrent() const { return (m_fr.Flags & FR_REPLACE) != 0; }
+    BOOL ReplaceAll() const { return (m_fr.Flags & FR_REPLACEALL) != 0; }
+    // The dialog is closing: the notification is the last; the object is gone after it.
+    BOOL IsTerminating() const { return (m_fr.Flags & FR_DIALOGTERM) != 0; }
+
+protected:
+    void PostNcDestroy() override;  // delete this
+    TCHAR m_szFindWhat[128];
+    TCHAR m_szReplaceWith[128];
+
+private:
+    BOOL m_bFindOnly;
+    static BOOL RunFindOrReplace(CCommonDialog* pThis, HWND hWndOwner);
+};
+
+// The Print (or Print Setup) dialog. The DEVMODE and DEVNAMES blocks in m_pd are the
+// caller's, as the platform's PRINTDLG has them: the object never frees them, so a
+// program may keep them (or free them itself) after the dialog is gone. Printer DCs
+// (GetPrinterDC, CreatePrinterDC) are the caller's to delete.
+class AFX_CORE_API CPrintDialog : public CCommonDialog {
+    DECLARE_DYNAMIC(CPrintDialog)
+public:
+    explicit CPrintDialog(BOOL bPrintSetupOnly,
+                          DWORD dwFlags = PD_ALLPAGES | PD_USEDEVMODECOPIES | PD_NOPAGENUMS | PD_HIDEPRINTTOFILE |
+                                          PD_NOSELECTION,
+                          CWnd* pParentWnd = NULL);
+    ~CPrintDialog() override;
+
+    PRINTDLG m_pd;
+
+    // IDOK or IDCANCEL (CommDlgExtendedError tells a failure from the user's Cancel).
+    INT_PTR DoModal() override;
+    // The default printer's settings without a dialog; FALSE (CommDlgExtendedError says
+    // why, e.g. PDERR_NODEFAULTPRN) when there is none.
+    BOOL GetDefaults();
+
+    CString GetDeviceName() const;
+    CString GetDriverName() const;
+    CString GetPortName() const;
+    // The DC the dialog made (PD_RETURNDC), the caller's to delete.
+    HDC GetPrinterDC() const;
+    // A new DC for the chosen printer, also stored in m_pd.hDC; the caller's to delete.
+    HDC CreatePrinterDC();
+    // The chosen settings (locked in place while m_pd holds the block); NULL when none.
+    LPDEVMODE GetDevMode() const;
+    int GetCopies() const;
+    // -1 unless a page range was chosen.
+    int GetFromPage() const;
+    int GetToPage() const;
+    BOOL PrintAll() const;
+    BOOL PrintRange() const;
+    BOOL PrintSelection() const;
+    BOOL PrintCollate() const;
+    BOOL PrintToFile() const { return (m_pd.Flags & PD_PRINTTOFILE) != 0; }
+
+private:
+    BOOL RunPrintDlg(HWND hWndOwner);
+    static BOOL RunPrintDlgHooked(CCommonDialog* pThis, HWND hWndOwner);
+};
+
+// The Page Setup dialog: paper, orientation, margins and printer. DEVMODE and DEVNAMES
+// blocks that the system allocated for this object are the object's: the destructor
+// frees them while they are still in m_psd (to keep them, take them and set the
+// members to NULL); blocks the caller put in stay the caller's. The sample page is drawn by the
+// system unless PreDrawPage or OnDrawPage answers non-zero.
+class AFX_CORE_API CPageSetupDialog : public CCommonDialog {
+    DECLARE_DYNAMIC(CPageSetupDialog)
+public:
+    explicit CPageSetupDialog(DWORD dwFlags = PSD_MARGINS | PSD_INWININIINTLMEASURE, CWnd* pParentWnd = NULL);
+    ~CPageSetupDialog() override;
+
+    PAGESETUPDLG m_psd;
+
+    // IDOK or IDCANCEL (CommDlgExtendedError tells a failure from the user's Cancel).
+    INT_PTR DoModal() override;
+
+    // In thousandths of an inch or hundredths of a millimetre (PSD_INTHOUSANDTHSOFINCHES,
+    // PSD_INHUNDREDTHSOFMILLIMETERS).
+    CSize GetPaperSize() const { return CSize(m_psd.ptPaperSize.x, m_psd.ptPaperSize.y); }
+    // Either pointer may be NULL.
+    void GetMargins(LPRECT lpRectMargins, LPRECT lpRectMinMargins) const;
+    CString GetDeviceName() const;
+    CString GetDriverName() const;
+    CString GetPortName() const;
+    // A new DC for the chosen printer, the caller's to delete.
+    HDC CreatePrinterDC();
+    LPDEVMODE GetDevMode() const;
+
+    // Before the sample page is drawn: wPaper the DMPAPER_ size, wFlags its orientation
+    // and printer kind; non-zero draws nothing.
+    virtual UINT PreDrawPage(WORD wPaper, WORD wFlags, LPPAGESETUPDLG pPSD);
+    // One step of the sample (WM_PSD_FULLPAGERECT, WM_PSD_MARGINRECT...); non-zero: the
+    // step is drawn here.
+    virtual UINT OnDrawPage(CDC* pDC, UINT nMessage, LPRECT lpRect);
+
+private:
+    static BOOL RunPageSetup(CCommonDialog* pThis, HWND hWndOwner);
+    static UINT_PTR CALLBACK PaintHookProc(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam);
+    HGLOBAL m_hOwnedDevMode;   // allocated by the system for this object
+    HGLOBAL m_hOwnedDevNames;  // likewise
 };
 
 // The colour chooser. The 16 custom colours live as long as the process and every

@@ -28,14 +28,19 @@ void CCommonDialog::OnCancel() { Default(); }
 
 BOOL CCommonDialog::RunSystemDialog(BOOL (*pfnRun)(CCommonDialog*, HWND), BOOL bHookOnChild) {
     HWND hWndOwner = PreModal();
+    BOOL bResult = RunHooked(pfnRun, hWndOwner, bHookOnChild);
+    if (m_hWnd) Detach();  // the system's dialog is gone (its WM_NCDESTROY normally detached us)
+    PostModal();
+    return bResult;
+}
+
+BOOL CCommonDialog::RunHooked(BOOL (*pfnRun)(CCommonDialog*, HWND), HWND hWndOwner, BOOL bHookOnChild) {
     AfxUnhookWindowCreate();
     PendingCommonDialog outer = t_pending;
     t_pending.pDlg = this;
     t_pending.bHookOnChild = bHookOnChild;
     BOOL bResult = pfnRun(this, hWndOwner);
     t_pending = outer;
-    if (m_hWnd) Detach();  // the system's dialog is gone (its WM_NCDESTROY normally detached us)
-    PostModal();
     return bResult;
 }
 

@@ -30,7 +30,7 @@ CString WithSeparator(CString folder) {
 
 CFileDialog::CFileDialog(BOOL bOpenFileDialog, LPCTSTR lpszDefExt, LPCTSTR lpszFileName, DWORD dwFlags,
                          LPCTSTR lpszFilter, CWnd* pParentWnd, DWORD dwSize, BOOL)
-    : CCommonDialog(pParentWnd), m_bOpenFileDialog(bOpenFileDialog) {
+    : CCommonDialog(pParentWnd), m_bOpenFileDialog(bOpenFileDialog), m_bPickFoldersMode(FALSE) {
     memset(&m_ofn, 0, sizeof m_ofn);
     m_szFileName[0] = L'\0';
     m_szFileTitle[0] = L'\0';
@@ -100,6 +100,10 @@ CString CFileDialog::GetFileTitle() const {
 }
 
 CString CFileDialog::GetFolderPath() const {
+    if (m_bPickFoldersMode) {
+        POSITION pos = GetStartPosition();
+        return pos ? GetNextPathName(pos) : CString();
+    }
     if (m_hWnd && (m_ofn.Flags & OFN_EXPLORER)) {
         wchar_t folder[MAX_PATH * 4] = L"";
         if (::SendMessageW(m_hWnd, CDM_GETFOLDERPATH, MAX_PATH * 4, (LPARAM)folder) > 0) return folder;
