@@ -443,6 +443,7 @@ private:
     CheckData* EnsureData(int nIndex);
     CRect CheckRect(int nIndex, const CRect& rectItem);
     void ToggleAndNotify(int nIndex);
+    void InvalidateItem(int nIndex);
     void PreDrawItem(LPDRAWITEMSTRUCT lpDrawItemStruct);
     void PreDeleteItem(LPDELETEITEMSTRUCT lpDeleteItemStruct);
     int MinItemHeight();

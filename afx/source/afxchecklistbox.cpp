@@ -34,16 +34,7 @@ void CCheckListBox::PreSubclassWindow() {
 }
 
 int CCheckListBox::MinItemHeight() {
-    int text = 0;
-    if (HDC dc = ::GetDC(m_hWnd)) {
-        HGDIOBJ font = (HGDIOBJ)SendMessage(WM_GETFONT, 0, 0);
-        HGDIOBJ old = ::SelectObject(dc, font ? font : ::GetStockObject(SYSTEM_FONT));
-        TEXTMETRICW tm = {};
-        ::GetTextMetricsW(dc, &tm);
-        text = tm.tmHeight;
-        ::SelectObject(dc, old);
-        ::ReleaseDC(m_hWnd, dc);
-    }
+    const int text = AfxTextHeightOf(m_hWnd, SYSTEM_FONT);
     return text > kBoxSize + kBoxMargin ? text : kBoxSize + kBoxMargin;
 }
 
@@ -70,12 +61,16 @@ CCheckListBox::CheckData* CCheckListBox::EnsureData(int nIndex) {
     return data;
 }
 
+void CCheckListBox::InvalidateItem(int nIndex) {
+    CRect item;
+    if (GetItemRect(nIndex, &item) != LB_ERR) InvalidateRect(&item, FALSE);
+}
+
 void CCheckListBox::SetCheck(int nIndex, int nCheck) {
     CheckData* data = EnsureData(nIndex);
     if (!data) return;
     data->m_nCheck = nCheck;
-    CRect item;
-    if (GetItemRect(nIndex, &item) != LB_ERR) InvalidateRect(&item, FALSE);
+    InvalidateItem(nIndex);
 }
 
 int CCheckListBox::GetCheck(int nIndex) {
@@ -87,8 +82,7 @@ void CCheckListBox::Enable(int nIndex, BOOL bEnabled) {
     CheckData* data = EnsureData(nIndex);
     if (!data) return;
     data->m_bEnabled = bEnabled;
-    CRect item;
-    if (GetItemRect(nIndex, &item) != LB_ERR) InvalidateRect(&item, FALSE);
+    InvalidateItem(nIndex);
 }
 
 BOOL CCheckListBox::IsEnabled(int nIndex) {

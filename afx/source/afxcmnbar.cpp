@@ -65,10 +65,7 @@ CString CStatusBarCtrl::GetTipText(int nPane) const {
 void CStatusBarCtrl::DrawItem(LPDRAWITEMSTRUCT) {}
 
 BOOL CStatusBarCtrl::OnChildNotify(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* pResult) {
-    if (message != WM_DRAWITEM) return CWnd::OnChildNotify(message, wParam, lParam, pResult);
-    DrawItem((LPDRAWITEMSTRUCT)lParam);
-    if (pResult) *pResult = TRUE;
-    return TRUE;
+    return AfxReflectDrawItem(this, message, wParam, lParam, pResult);
 }
 
 // --- CHotKeyCtrl ---

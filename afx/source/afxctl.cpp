@@ -407,6 +407,18 @@ CString CueBannerOf(const CWnd* control, UINT message) {
 
 }  // namespace
 
+int AfxTextHeightOf(HWND hWnd, int nFallback) {
+    HDC dc = ::GetDC(hWnd);
+    if (!dc) return 0;
+    HGDIOBJ font = (HGDIOBJ)::SendMessageW(hWnd, WM_GETFONT, 0, 0);
+    HGDIOBJ old = ::SelectObject(dc, font ? font : ::GetStockObject(nFallback));
+    TEXTMETRICW tm = {};
+    ::GetTextMetricsW(dc, &tm);
+    ::SelectObject(dc, old);
+    ::ReleaseDC(hWnd, dc);
+    return tm.tmHeight;
+}
+
 CString CEdit::GetCueBanner() const { return CueBannerOf(this, EM_GETCUEBANNER); }
 CString CComboBox::GetCueBanner() const { return CueBannerOf(this, CB_GETCUEBANNER); }
 

@@ -274,16 +274,7 @@ CSize CStatusBar::CalcFixedLayout(BOOL bStretch, BOOL bHorz) {
     (void)bHorz;
     int borders[3] = {0, 0, 0};
     SendMessage(SB_GETBORDERS, 0, (LPARAM)borders);
-    int text = 0;
-    if (HDC dc = ::GetDC(m_hWnd)) {
-        HGDIOBJ font = (HGDIOBJ)SendMessage(WM_GETFONT, 0, 0);
-        HGDIOBJ old = ::SelectObject(dc, font ? font : ::GetStockObject(DEFAULT_GUI_FONT));
-        TEXTMETRICW tm = {};
-        ::GetTextMetricsW(dc, &tm);
-        text = tm.tmHeight;
-        ::SelectObject(dc, old);
-        ::ReleaseDC(m_hWnd, dc);
-    }
+    const int text = AfxTextHeightOf(m_hWnd, DEFAULT_GUI_FONT);
     // The text, the control's borders above and below it, and the edges of a pane.
     const int height = text + 2 * borders[1] + 2 * ::GetSystemMetrics(SM_CYEDGE);
     CRect rect;
@@ -302,8 +293,5 @@ void CStatusBar::OnSize(UINT nType, int cx, int cy) {
 void CStatusBar::DrawItem(LPDRAWITEMSTRUCT) {}
 
 BOOL CStatusBar::OnChildNotify(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* pResult) {
-    if (message != WM_DRAWITEM) return CControlBar::OnChildNotify(message, wParam, lParam, pResult);
-    DrawItem((LPDRAWITEMSTRUCT)lParam);
-    if (pResult) *pResult = TRUE;
-    return TRUE;
+    return AfxReflectDrawItem(this, message, wParam, lParam, pResult);
 }

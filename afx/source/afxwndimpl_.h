@@ -152,6 +152,10 @@ LRESULT AfxReportWndProcException(CException* e, const MSG* pMsg);
 
 inline HWND AfxSafeHwnd(const CWnd* p) { return p ? p->m_hWnd : NULL; }
 
+// The height of a line of text in the window's font, or in the stock font nFallback
+// (SYSTEM_FONT, DEFAULT_GUI_FONT) that the control draws with when it was given none.
+int AfxTextHeightOf(HWND hWnd, int nFallback);
+
 // An owner-drawn control's reflected WM_DRAWITEM goes to its DrawItem (answered TRUE);
 // every other reflected message to the window's own handling.
 template <class Control>
