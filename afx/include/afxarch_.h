@@ -58,8 +58,9 @@ public:
     BOOL IsLoading() const { return (m_nMode & load) != 0; }
     BOOL IsStoring() const { return (m_nMode & load) == 0; }
     BOOL IsByteSwapping() const { return FALSE; }
-    // Loading: nothing read from the file is left unconsumed in the buffer.
-    BOOL IsBufferEmpty() const { return m_lpBufCur == m_lpBufMax; }
+    // Loading: nothing read from the file is left unconsumed in the buffer. A memory
+    // file counts as all buffer (as in MFC): its archive's buffer is empty at its end.
+    BOOL IsBufferEmpty() const;
     CFile* GetFile() const { return m_pFile; }
 
     // Raw bytes. Read returns how many it got (fewer at the end, no exception).
@@ -196,6 +197,7 @@ private:
     void CheckMapCount() const;
 
     CFile* m_pFile;  // not owned
+    BOOL m_bMemoryFile;
     UINT m_nMode;
     BOOL m_bUserBuf;
     UINT m_nBufSize;
@@ -218,14 +220,15 @@ AFX_CORE_API CArchive& AFXAPI operator>>(CArchive& ar, CTime& rtime);
 AFX_CORE_API CArchive& AFXAPI operator<<(CArchive& ar, CTimeSpan timeSpan);
 AFX_CORE_API CArchive& AFXAPI operator>>(CArchive& ar, CTimeSpan& rtimeSpan);
 
+// The extraction of a class's own pointers (ar >> pMine) is defined in the class, so
+// that classes of extension DLLs have it in their hosts too.
 #define DECLARE_SERIAL(class_name) \
     DECLARE_DYNCREATE(class_name) \
-    friend CArchive& AFXAPI operator>>(CArchive& ar, class_name*& pOb);
-
-#define IMPLEMENT_SERIAL(class_name, base_class_name, wSchema) \
-    CObject* PASCAL class_name::CreateObject() { return new class_name; } \
-    IMPLEMENT_RUNTIMECLASS(class_name, base_class_name, wSchema, class_name::CreateObject) \
-    CArchive& AFXAPI operator>>(CArchive& ar, class_name*& pOb) { \
+    friend CArchive& AFXAPI operator>>(CArchive& ar, class_name*& pOb) { \
         pOb = (class_name*)ar.ReadObject(RUNTIME_CLASS(class_name)); \
         return ar; \
     }
+
+#define IMPLEMENT_SERIAL(class_name, base_class_name, wSchema) \
+    CObject* PASCAL class_name::CreateObject() { return new class_name; } \
+    IMPLEMENT_RUNTIMECLASS(class_name, base_class_name, wSchema, class_name::CreateObject)

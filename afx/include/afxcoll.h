@@ -3,20 +3,19 @@
 #pragma once
 
 // The classes are instances of CArray, CList and CMap; their behaviour (failures
-// included) is described there. The serializable ones (DYNCREATE, with an exported
-// extraction as DECLARE_SERIAL gives) write what MFC's write: a count, then the elements.
+// included) is described there. The serializable ones (DECLARE_SERIAL) write what
+// MFC's write: a count, then the elements.
 #include "afxtempl.h"
 
 // --- lists ---
 
 class AFX_CORE_API CObList : public CList<CObject*, CObject*> {
-    DECLARE_DYNCREATE(CObList)
+    DECLARE_SERIAL(CObList)
 public:
     // The count, then the objects as operator<< writes them.
     void Serialize(CArchive& ar) override;
     explicit CObList(INT_PTR nBlockSize = 10) : CList<CObject*, CObject*>(nBlockSize) {}
 };
-AFX_CORE_API CArchive& AFXAPI operator>>(CArchive& ar, CObList*& pOb);
 
 class AFX_CORE_API CPtrList : public CList<void*, void*> {
     DECLARE_DYNAMIC(CPtrList)
@@ -27,22 +26,20 @@ public:
 };
 
 class AFX_CORE_API CStringList : public CList<CString, const CString&> {
-    DECLARE_DYNCREATE(CStringList)
+    DECLARE_SERIAL(CStringList)
 public:
     explicit CStringList(INT_PTR nBlockSize = 10) : CList<CString, const CString&>(nBlockSize) {}
 };
-AFX_CORE_API CArchive& AFXAPI operator>>(CArchive& ar, CStringList*& pOb);
 
 // --- arrays ---
 
 class AFX_CORE_API CObArray : public CArray<CObject*, CObject*> {
-    DECLARE_DYNCREATE(CObArray)
+    DECLARE_SERIAL(CObArray)
 public:
     // The count, then the objects as operator<< writes them.
     void Serialize(CArchive& ar) override;
     CObArray() = default;
 };
-AFX_CORE_API CArchive& AFXAPI operator>>(CArchive& ar, CObArray*& pOb);
 
 class AFX_CORE_API CPtrArray : public CArray<void*, void*> {
     DECLARE_DYNAMIC(CPtrArray)
@@ -53,18 +50,16 @@ public:
 };
 
 class AFX_CORE_API CStringArray : public CArray<CString, const CString&> {
-    DECLARE_DYNCREATE(CStringArray)
+    DECLARE_SERIAL(CStringArray)
 public:
     CStringArray() = default;
 };
-AFX_CORE_API CArchive& AFXAPI operator>>(CArchive& ar, CStringArray*& pOb);
 
 class AFX_CORE_API CDWordArray : public CArray<DWORD, DWORD> {
-    DECLARE_DYNCREATE(CDWordArray)
+    DECLARE_SERIAL(CDWordArray)
 public:
     CDWordArray() = default;
 };
-AFX_CORE_API CArchive& AFXAPI operator>>(CArchive& ar, CDWordArray*& pOb);
 
 class AFX_CORE_API CUIntArray : public CArray<UINT, UINT> {
     DECLARE_DYNAMIC(CUIntArray)
@@ -75,18 +70,16 @@ public:
 };
 
 class AFX_CORE_API CWordArray : public CArray<WORD, WORD> {
-    DECLARE_DYNCREATE(CWordArray)
+    DECLARE_SERIAL(CWordArray)
 public:
     CWordArray() = default;
 };
-AFX_CORE_API CArchive& AFXAPI operator>>(CArchive& ar, CWordArray*& pOb);
 
 class AFX_CORE_API CByteArray : public CArray<BYTE, BYTE> {
-    DECLARE_DYNCREATE(CByteArray)
+    DECLARE_SERIAL(CByteArray)
 public:
     CByteArray() = default;
 };
-AFX_CORE_API CArchive& AFXAPI operator>>(CArchive& ar, CByteArray*& pOb);
 
 // --- maps ---
 
@@ -115,13 +108,12 @@ public:
 };
 
 class AFX_CORE_API CMapWordToOb : public CMap<WORD, WORD, CObject*, CObject*> {
-    DECLARE_DYNCREATE(CMapWordToOb)
+    DECLARE_SERIAL(CMapWordToOb)
 public:
     // The count, then the objects as operator<< writes them.
     void Serialize(CArchive& ar) override;
     explicit CMapWordToOb(INT_PTR nBlockSize = 10) : CMap<WORD, WORD, CObject*, CObject*>(nBlockSize) {}
 };
-AFX_CORE_API CArchive& AFXAPI operator>>(CArchive& ar, CMapWordToOb*& pOb);
 
 // String maps also tell where their own copy of a key lives (LookupKey).
 
@@ -140,7 +132,7 @@ public:
 };
 
 class AFX_CORE_API CMapStringToOb : public CMap<CString, LPCTSTR, CObject*, CObject*> {
-    DECLARE_DYNCREATE(CMapStringToOb)
+    DECLARE_SERIAL(CMapStringToOb)
 public:
     // The count, then the objects as operator<< writes them.
     void Serialize(CArchive& ar) override;
@@ -152,10 +144,9 @@ public:
         return TRUE;
     }
 };
-AFX_CORE_API CArchive& AFXAPI operator>>(CArchive& ar, CMapStringToOb*& pOb);
 
 class AFX_CORE_API CMapStringToString : public CMap<CString, LPCTSTR, CString, LPCTSTR> {
-    DECLARE_DYNCREATE(CMapStringToString)
+    DECLARE_SERIAL(CMapStringToString)
 public:
     explicit CMapStringToString(INT_PTR nBlockSize = 10) : CMap<CString, LPCTSTR, CString, LPCTSTR>(nBlockSize) {}
     BOOL LookupKey(LPCTSTR key, LPCTSTR& rKey) const {
@@ -165,4 +156,3 @@ public:
         return TRUE;
     }
 };
-AFX_CORE_API CArchive& AFXAPI operator>>(CArchive& ar, CMapStringToString*& pOb);

@@ -5,8 +5,3 @@
 #include "afxwin.h"
 #include "atlcomtime.h"
 
-// Archive forms: the status as a LONG, then the value as a double.
-AFX_CORE_API CArchive& AFXAPI operator<<(CArchive& ar, COleDateTime dateSrc);
-AFX_CORE_API CArchive& AFXAPI operator>>(CArchive& ar, COleDateTime& dateSrc);
-AFX_CORE_API CArchive& AFXAPI operator<<(CArchive& ar, COleDateTimeSpan dateSpanSrc);
-AFX_CORE_API CArchive& AFXAPI operator>>(CArchive& ar, COleDateTimeSpan& dateSpanSrc);

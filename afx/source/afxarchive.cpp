@@ -1,6 +1,7 @@
 // CArchive: the buffer over the file, numbers, strings, text lines and counts, the
 // class and object tags with their maps, and the archive form of a run-time class.
-#include "afxdisp.h"
+#include "afx.h"
+#include "atlcomtime.h"
 #include <algorithm>
 #include <string>
 #include <unordered_map>
@@ -42,11 +43,12 @@ struct CArchive::ObjectMaps {
 // --- buffer ---
 
 CArchive::CArchive(CFile* pFile, UINT nMode, int nBufSize, void* lpBuf)
-    : m_pDocument(NULL), m_pFile(pFile), m_nMode(nMode), m_bUserBuf(FALSE),
+    : m_pDocument(NULL), m_pFile(pFile), m_bMemoryFile(FALSE), m_nMode(nMode), m_bUserBuf(FALSE),
       m_nBufSize((std::max)((UINT)(std::max)(nBufSize, 0), kMinBufSize)), m_lpBufStart(NULL),
       m_nObjectSchema((UINT)-1), m_nMapCount(0), m_pMaps(NULL) {
     if (!pFile) AfxThrowInvalidArgException();
     m_strFileName = pFile->GetFilePath();
+    m_bMemoryFile = pFile->IsKindOf(RUNTIME_CLASS(CMemFile));
     if (lpBuf && nBufSize >= (int)kMinBufSize) {
         m_lpBufStart = (BYTE*)lpBuf;
         m_bUserBuf = TRUE;
@@ -67,6 +69,11 @@ CArchive::~CArchive() {
     }
     if (!m_bUserBuf) delete[] m_lpBufStart;
     delete m_pMaps;
+}
+
+BOOL CArchive::IsBufferEmpty() const {
+    if (m_lpBufCur != m_lpBufMax) return FALSE;
+    return !m_bMemoryFile || !m_pFile || m_pFile->GetPosition() >= m_pFile->GetLength();
 }
 
 void CArchive::RequireFile() const {
@@ -557,6 +564,10 @@ CArchive& AFXAPI operator>>(CArchive& ar, CTime& rtime) {
     rtime = CTime(t);
     return ar;
 }
+
+CArchive& CTime::Serialize64(CArchive& ar) { return ar.IsStoring() ? ar << *this : ar >> *this; }
+
+CArchive& CTimeSpan::Serialize64(CArchive& ar) { return ar.IsStoring() ? ar << *this : ar >> *this; }
 
 CArchive& AFXAPI operator<<(CArchive& ar, CTimeSpan timeSpan) { return ar << (LONGLONG)timeSpan.GetTimeSpan(); }
 

@@ -654,7 +654,6 @@ TEST(ArchiveTest, ModesFlushingAndClosing) {
     CArchive ar(&file, CArchive::load);
     EXPECT_TRUE(ar.IsLoading());
     EXPECT_EQ(ar.GetFile(), &file);
-    EXPECT_TRUE(ar.IsBufferEmpty());
     WORD low;
     ar >> low;
     EXPECT_FALSE(ar.IsBufferEmpty());
@@ -663,6 +662,35 @@ TEST(ArchiveTest, ModesFlushingAndClosing) {
     ar.Close();
     EXPECT_EQ(ar.GetFile(), nullptr);
     EXPECT_THROW(ar >> low, CArchiveException*);
+}
+
+// A memory file is read to its end with IsBufferEmpty, past the archive's buffer size.
+TEST(ArchiveTest, IsBufferEmptyAtTheEndOfAMemoryFile) {
+    std::string bytes = Stored([](CArchive& ar) {
+        for (int i = 0; i < 3000; ++i) ar << i;
+    });
+    Loaded(bytes, [](CArchive& ar) {
+        int count = 0, last = -1;
+        while (!ar.IsBufferEmpty()) {
+            ar >> last;
+            ++count;
+        }
+        EXPECT_EQ(count, 3000);
+        EXPECT_EQ(last, 2999);
+    });
+    ScratchDir dir;
+    CFile disk(dir.File(L"times.bin"), CFile::modeCreate | CFile::modeReadWrite);
+    CTime when(2001, 2, 3, 4, 5, 6);
+    {
+        CArchive ar(&disk, CArchive::store);
+        when.Serialize64(ar);
+    }
+    EXPECT_EQ(disk.GetLength(), 8u);
+    disk.SeekToBegin();
+    CArchive ar(&disk, CArchive::load);
+    CTime read;
+    read.Serialize64(ar);
+    EXPECT_TRUE(read == when);
 }
 
 }  // namespace
