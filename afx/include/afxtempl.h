@@ -64,8 +64,11 @@ void AFXAPI SerializeElements(CArchive& ar, TYPE* pElements, INT_PTR nCount) {
         for (size_t left = (size_t)nCount; left > 0;) {
             size_t n = (std::min)(left, kMaxChunk);
             UINT bytes = (UINT)(n * sizeof(TYPE));
-            if (ar.IsStoring()) ar.Write(pElements, bytes);
-            else if (ar.Read(pElements, bytes) != bytes) AfxThrowArchiveException(CArchiveException::endOfFile, ar.m_strFileName);
+            if (ar.IsStoring()) {
+                ar.Write(pElements, bytes);
+            } else if (ar.Read(pElements, bytes) != bytes) {
+                AfxThrowArchiveException(CArchiveException::endOfFile, ar.m_strFileName);
+            }
             pElements += n;
             left -= n;
         }

@@ -466,7 +466,9 @@ CRuntimeClass* CArchive::ReadClass(const CRuntimeClass* pClassRefRequested, UINT
         pClassRef = CRuntimeClass::Load(*this, &nSchema);
         if (!pClassRef) AfxThrowArchiveException(CArchiveException::badClass, m_strFileName);
         if (nSchema != PlainSchema(pClassRef)) {
-            if (!(pClassRef->m_wSchema & VERSIONABLE_SCHEMA)) AfxThrowArchiveException(CArchiveException::badSchema, m_strFileName);
+            if (!(pClassRef->m_wSchema & VERSIONABLE_SCHEMA)) {
+                AfxThrowArchiveException(CArchiveException::badSchema, m_strFileName);
+            }
             maps.schemas[pClassRef] = nSchema;
         }
         CheckMapCount();
@@ -556,43 +558,46 @@ CArchive& AFXAPI operator>>(CArchive& ar, const CObject*& pOb) {
 
 // --- times ---
 
-CArchive& AFXAPI operator<<(CArchive& ar, CTime time) { return ar << (LONGLONG)time.GetTime(); }
+namespace {
 
-CArchive& AFXAPI operator>>(CArchive& ar, CTime& rtime) {
-    LONGLONG t;
-    ar >> t;
-    rtime = CTime(t);
+template <class Time>
+CArchive& ReadSeconds(CArchive& ar, Time& rTime) {
+    LONGLONG seconds;
+    ar >> seconds;
+    rTime = Time(seconds);
     return ar;
 }
+
+// An OLE date or span is its status as a LONG and then its value. A status the types
+// do not know reads as invalid.
+template <class Status, class Value>
+CArchive& ReadStatusAndValue(CArchive& ar, Status& rStatus, Value& rValue, LONG lowest) {
+    LONG status;
+    Value value;
+    ar >> status >> value;
+    rStatus = (Status)(status >= lowest && status <= COleDateTime::null ? status : COleDateTime::invalid);
+    rValue = value;
+    return ar;
+}
+
+}  // namespace
+
+CArchive& AFXAPI operator<<(CArchive& ar, CTime time) { return ar << (LONGLONG)time.GetTime(); }
+
+CArchive& AFXAPI operator>>(CArchive& ar, CTime& rtime) { return ReadSeconds(ar, rtime); }
+
+CArchive& AFXAPI operator<<(CArchive& ar, CTimeSpan timeSpan) { return ar << (LONGLONG)timeSpan.GetTimeSpan(); }
+
+CArchive& AFXAPI operator>>(CArchive& ar, CTimeSpan& rtimeSpan) { return ReadSeconds(ar, rtimeSpan); }
 
 CArchive& CTime::Serialize64(CArchive& ar) { return ar.IsStoring() ? ar << *this : ar >> *this; }
 
 CArchive& CTimeSpan::Serialize64(CArchive& ar) { return ar.IsStoring() ? ar << *this : ar >> *this; }
 
-CArchive& AFXAPI operator<<(CArchive& ar, CTimeSpan timeSpan) { return ar << (LONGLONG)timeSpan.GetTimeSpan(); }
-
-CArchive& AFXAPI operator>>(CArchive& ar, CTimeSpan& rtimeSpan) {
-    LONGLONG t;
-    ar >> t;
-    rtimeSpan = CTimeSpan(t);
-    return ar;
-}
-
-// An OLE date is its status as a LONG and then its value. A status the types do not
-// know reads as invalid.
-static LONG KnownStatus(LONG status, LONG lowest) {
-    return status >= lowest && status <= COleDateTime::null ? status : COleDateTime::invalid;
-}
-
 CArchive& AFXAPI operator<<(CArchive& ar, COleDateTime dateSrc) { return ar << (LONG)dateSrc.m_status << dateSrc.m_dt; }
 
 CArchive& AFXAPI operator>>(CArchive& ar, COleDateTime& dateSrc) {
-    LONG status;
-    DATE dt;
-    ar >> status >> dt;
-    dateSrc.m_status = (COleDateTime::DateTimeStatus)KnownStatus(status, COleDateTime::error);
-    dateSrc.m_dt = dt;
-    return ar;
+    return ReadStatusAndValue(ar, dateSrc.m_status, dateSrc.m_dt, COleDateTime::error);
 }
 
 CArchive& AFXAPI operator<<(CArchive& ar, COleDateTimeSpan dateSpanSrc) {
@@ -600,10 +605,5 @@ CArchive& AFXAPI operator<<(CArchive& ar, COleDateTimeSpan dateSpanSrc) {
 }
 
 CArchive& AFXAPI operator>>(CArchive& ar, COleDateTimeSpan& dateSpanSrc) {
-    LONG status;
-    double span;
-    ar >> status >> span;
-    dateSpanSrc.m_status = (COleDateTimeSpan::DateTimeSpanStatus)KnownStatus(status, COleDateTimeSpan::valid);
-    dateSpanSrc.m_span = span;
-    return ar;
+    return ReadStatusAndValue(ar, dateSpanSrc.m_status, dateSpanSrc.m_span, COleDateTimeSpan::valid);
 }

@@ -256,6 +256,12 @@ TEST(ArchiveTest, BytesAreMfcLayout) {
         {"CTime", [](CArchive& ar) { ar << CTime((__time64_t)0x123456789); }, "8967452301000000"},
         {"COleDateTime", [](CArchive& ar) { ar << COleDateTime(1.5); }, "00000000 000000000000f83f"},
         {"null object", [](CArchive& ar) { ar << (CObject*)NULL; }, "0000"},
+        {"class written twice",
+         [](CArchive& ar) {
+             ar.SerializeClass(RUNTIME_CLASS(ArchItem));
+             ar.WriteClass(RUNTIME_CLASS(ArchItem));
+         },
+         item + "0180"},
         {"object written twice", [&](CArchive& ar) { ar << &first << &first; }, item + "07000000 0000 0200"},
         {"two objects of one class", [&](CArchive& ar) { ar << &first << &second << &other << &second; },
          item + "07000000 0000 0180 08000000 0000 ffff 0100 0900" + ToHex("ArchOther") + "0300"},
@@ -397,6 +403,11 @@ TEST(ArchiveTest, VersionableClassesReadOlderSchemas) {
         EXPECT_TRUE(second->name.IsEmpty());
         delete first;
         delete second;
+    });
+    Loaded(FromHex(("ffff 0100 0d00" + ToHex("ArchVersioned")).c_str()), [](CArchive& ar) {
+        ar.SerializeClass(RUNTIME_CLASS(ArchVersioned));
+        EXPECT_EQ(ar.GetObjectSchema(), 1u);
+        EXPECT_EQ(ar.GetObjectSchema(), (UINT)-1);  // told once
     });
 }
 
