@@ -7,6 +7,7 @@
 #include "atlconv.h"
 
 class CObject;
+class CArchive;
 struct CRuntimeClass;
 
 // Run-time class information. Base classes are reached through a function, so
@@ -25,6 +26,10 @@ struct AFX_CORE_API CRuntimeClass {
     // Finds a class registered with IMPLEMENT_DYNAMIC and its relatives by name.
     static CRuntimeClass* PASCAL FromName(LPCSTR lpszClassName);
     static CRuntimeClass* PASCAL FromName(LPCWSTR lpszClassName);
+    // The class tag of an archive: schema, name length and name. Load reads it and
+    // finds the registered class; NULL when none has that name.
+    void Store(CArchive& ar) const;
+    static CRuntimeClass* PASCAL Load(CArchive& ar, UINT* pwSchemaNum);
 };
 
 // Registers a class in the process-wide class list when the module loads.
@@ -69,6 +74,11 @@ public:
     virtual ~CObject() = default;
     BOOL IsKindOf(const CRuntimeClass* pClass) const;
     virtual void AssertValid() const {}
+    // Reads or writes the object's data; CObject has none. A class of DECLARE_SERIAL
+    // overrides it and calls its base class's Serialize first.
+    virtual void Serialize(CArchive& ar);
+    // Whether the class was declared with DECLARE_SERIAL (it has a schema).
+    BOOL IsSerializable() const;
     static const CRuntimeClass classCObject;
     static CRuntimeClass* PASCAL _GetBaseClass();
 
@@ -118,6 +128,7 @@ typedef struct __POSITION {}* POSITION;
 
 #include "afxfile_.h"
 #include "afxtime_.h"
+#include "afxarch_.h"
 
 // Checks that throw CInvalidArgException (as in release builds of MFC).
 #define ENSURE_THROW(cond, exception) \

@@ -4,3 +4,4 @@
 
 #include "afxwin.h"
 #include "atlcomtime.h"
+

@@ -4,6 +4,7 @@
 
 #include "afx.h"
 #include <algorithm>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -40,6 +41,47 @@ template <>
 AFX_INLINE UINT AFXAPI HashKey<CStringW>(CStringW key) { return HashKey<LPCWSTR>(key.GetString()); }
 template <>
 AFX_INLINE UINT AFXAPI HashKey<CStringA>(CStringA key) { return HashKey<LPCSTR>(key.GetString()); }
+
+namespace afx_detail {
+template <class T, class = void>
+struct HasArchiveOperators : std::false_type {};
+template <class T>
+struct HasArchiveOperators<T, std::void_t<decltype(std::declval<CArchive&>() << std::declval<const T&>()),
+                                          decltype(std::declval<CArchive&>() >> std::declval<T&>())>>
+    : std::true_type {};
+}  // namespace afx_detail
+
+// Reads or writes nCount elements for the collections' Serialize. Plain data goes
+// byte for byte; a type with archive operators (CString) goes through them. A host
+// specialises it for its own types (template <> void AFXAPI SerializeElements<T>...);
+// a type that is neither throws CNotSupportedException* rather than write addresses.
+template <class TYPE>
+void AFXAPI SerializeElements(CArchive& ar, TYPE* pElements, INT_PTR nCount) {
+    if (nCount <= 0) return;
+    if (!pElements) AfxThrowInvalidArgException();
+    if constexpr (std::is_trivially_copyable<TYPE>::value) {
+        const size_t kMaxChunk = INT_MAX / sizeof(TYPE);
+        for (size_t left = (size_t)nCount; left > 0;) {
+            size_t n = (std::min)(left, kMaxChunk);
+            UINT bytes = (UINT)(n * sizeof(TYPE));
+            if (ar.IsStoring()) {
+                ar.Write(pElements, bytes);
+            } else if (ar.Read(pElements, bytes) != bytes) {
+                AfxThrowArchiveException(CArchiveException::endOfFile, ar.m_strFileName);
+            }
+            pElements += n;
+            left -= n;
+        }
+    } else if constexpr (afx_detail::HasArchiveOperators<TYPE>::value) {
+        for (INT_PTR i = 0; i < nCount; ++i) {
+            if (ar.IsStoring()) ar << pElements[i];
+            else ar >> pElements[i];
+        }
+    } else {
+        (void)ar;
+        AfxThrowNotSupportedException();
+    }
+}
 
 template <class TYPE, class ARG_TYPE>
 AFX_INLINE BOOL AFXAPI CompareElements(const TYPE* pElement1, const ARG_TYPE* pElement2) {
@@ -119,6 +161,20 @@ public:
         if (&src != this) m_data = src.m_data;
     }
 
+    // The count (WriteCount), then the elements in order (SerializeElements). Loading
+    // makes the array exactly as long as the count.
+    void Serialize(CArchive& ar) override {
+        CObject::Serialize(ar);
+        if (ar.IsStoring()) {
+            ar.WriteCount((DWORD_PTR)GetSize());
+            SerializeElements<TYPE>(ar, GetData(), GetSize());
+        } else {
+            LoadElements(ar.ReadCount(), [&ar](TYPE* pElements, INT_PTR nCount) {
+                SerializeElements<TYPE>(ar, pElements, nCount);
+            });
+        }
+    }
+
     // Inserts nCount copies before nIndex; an index past the end grows the array
     // with value-initialised elements up to it.
     void InsertAt(INT_PTR nIndex, ARG_TYPE newElement, INT_PTR nCount = 1) {
@@ -143,6 +199,23 @@ public:
             AfxThrowInvalidArgException();
         }
         m_data.erase(m_data.begin() + nIndex, m_data.begin() + nIndex + nCount);
+    }
+
+protected:
+    // Sizes the array to nCount and has readRange(first, count) fill it. The array
+    // grows in steps as elements arrive, so a damaged count runs into the end of the
+    // data before it costs more memory than the data itself.
+    template <class ReadRange>
+    void LoadElements(DWORD_PTR nCount, ReadRange readRange) {
+        if (nCount < (DWORD_PTR)GetSize()) SetSize((INT_PTR)nCount);
+        size_t step = (std::max)((size_t)1, (size_t)(64 * 1024) / sizeof(TYPE));
+        for (size_t done = 0; done < nCount;) {
+            size_t n = (std::min)(step, (size_t)(nCount - done));
+            if ((size_t)GetSize() < done + n) SetSize((INT_PTR)(done + n));
+            readRange(m_data.data() + done, (INT_PTR)n);
+            done += n;
+            step = (std::max)(step, done);
+        }
     }
 
 private:
@@ -291,6 +364,22 @@ public:
         }
         return NULL;
     }
+    // The count (WriteCount), then the elements from the head. Loading adds them at
+    // the tail.
+    void Serialize(CArchive& ar) override {
+        CObject::Serialize(ar);
+        if (ar.IsStoring()) {
+            ar.WriteCount((DWORD_PTR)m_nCount);
+            for (CNode* node = m_pNodeHead; node; node = node->pNext) SerializeElements<TYPE>(ar, &node->data, 1);
+        } else {
+            for (DWORD_PTR n = ar.ReadCount(); n > 0; --n) {
+                TYPE element{};
+                SerializeElements<TYPE>(ar, &element, 1);
+                AddTail(element);
+            }
+        }
+    }
+
     // The position of the element with that index from the head, or NULL.
     POSITION FindIndex(INT_PTR nIndex) const {
         if (nIndex < 0 || nIndex >= m_nCount) return NULL;
@@ -427,6 +516,27 @@ public:
     CPair* PGetFirstAssoc() { return First(); }
     const CPair* PGetNextAssoc(const CPair* pAssoc) const { return Following((CAssoc*)pAssoc); }
     CPair* PGetNextAssoc(const CPair* pAssoc) { return Following((CAssoc*)pAssoc); }
+
+    // The count (WriteCount), then each key followed by its value. Loading sets them
+    // in the map (SetAt).
+    void Serialize(CArchive& ar) override {
+        CObject::Serialize(ar);
+        if (ar.IsStoring()) {
+            ar.WriteCount((DWORD_PTR)m_nCount);
+            for (CAssoc* assoc = First(); assoc; assoc = Following(assoc)) {
+                SerializeElements<KEY>(ar, const_cast<KEY*>(&assoc->key), 1);
+                SerializeElements<VALUE>(ar, &assoc->value, 1);
+            }
+        } else {
+            for (DWORD_PTR n = ar.ReadCount(); n > 0; --n) {
+                KEY key{};
+                VALUE value{};
+                SerializeElements<KEY>(ar, &key, 1);
+                SerializeElements<VALUE>(ar, &value, 1);
+                SetAt(key, value);
+            }
+        }
+    }
 
     UINT GetHashTableSize() const { return m_nHashTableSize; }
     // Chooses the number of buckets; elements already present are kept.

@@ -11,6 +11,8 @@
 #undef GetCurrentTime
 #endif
 
+class CArchive;
+
 class AFX_CORE_API CTimeSpan {
 public:
     CTimeSpan() : m_timeSpan(0) {}
@@ -42,6 +44,9 @@ public:
     // sign; any other character, and a % before any other character, is copied.
     CString Format(LPCTSTR pFormat) const;
     CString Format(UINT nFormatID) const;
+
+    // Reads or writes the span as 64-bit seconds, as operator<< and operator>> do.
+    CArchive& Serialize64(CArchive& ar);
 
 private:
     __time64_t m_timeSpan;
@@ -101,6 +106,9 @@ public:
     bool operator>(CTime time) const { return m_time > time.m_time; }
     bool operator<=(CTime time) const { return m_time <= time.m_time; }
     bool operator>=(CTime time) const { return m_time >= time.m_time; }
+
+    // Reads or writes the time as 64-bit seconds, as operator<< and operator>> do.
+    CArchive& Serialize64(CArchive& ar);
 
 private:
     __time64_t m_time;

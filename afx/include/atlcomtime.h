@@ -176,3 +176,10 @@ private:
     bool GetFields(SYSTEMTIME& st, int* pnDayOfYear = NULL) const;
     static COleDateTime FromLinear(double dblLinear, bool bValid);
 };
+
+// Archive forms: the status as a LONG, then the value as a double. Declared with the
+// classes, so that an archive never takes one for its double.
+AFX_CORE_API CArchive& AFXAPI operator<<(CArchive& ar, COleDateTime dateSrc);
+AFX_CORE_API CArchive& AFXAPI operator>>(CArchive& ar, COleDateTime& dateSrc);
+AFX_CORE_API CArchive& AFXAPI operator<<(CArchive& ar, COleDateTimeSpan dateSpanSrc);
+AFX_CORE_API CArchive& AFXAPI operator>>(CArchive& ar, COleDateTimeSpan& dateSpanSrc);

@@ -17,6 +17,7 @@ IMPLEMENT_DYNAMIC(CInvalidArgException, CException)
 IMPLEMENT_DYNAMIC(CFileException, CException)
 IMPLEMENT_DYNAMIC(CMemoryException, CException)
 IMPLEMENT_DYNAMIC(CNotSupportedException, CException)
+IMPLEMENT_DYNAMIC(CArchiveException, CException)
 
 namespace {
 
@@ -143,6 +144,23 @@ BOOL CFileException::GetErrorMessage(LPTSTR lpszError, UINT nMaxError, PUINT pnH
     }
     if (!m_strFileName.IsEmpty()) text += L" (" + m_strFileName + L")";
     return CopyMessage(text, lpszError, nMaxError, pnHelpContext);
+}
+
+BOOL CArchiveException::GetErrorMessage(LPTSTR lpszError, UINT nMaxError, PUINT pnHelpContext) const {
+    static const wchar_t* const kCauses[] = {
+        L"No error occurred.", L"An unspecified error occurred while reading or writing an archive.",
+        L"An archive opened for loading was written to.", L"The end of the archive was reached unexpectedly.",
+        L"An archive opened for storing was read from.", L"The archive refers to an object or class it does not hold.",
+        L"The archive holds an unknown or unexpected class.", L"The archive holds an object of another version of its class.",
+        L"The archive's buffer is full."};
+    int cause = m_cause >= 0 && m_cause < (int)(sizeof kCauses / sizeof kCauses[0]) ? m_cause : genericException;
+    CString text = kCauses[cause];
+    if (!m_strFileName.IsEmpty()) text += L" (" + m_strFileName + L")";
+    return CopyMessage(text, lpszError, nMaxError, pnHelpContext);
+}
+
+void AFXAPI AfxThrowArchiveException(int cause, LPCTSTR lpszArchiveName) {
+    throw new CArchiveException(cause, lpszArchiveName);
 }
 
 void AFXAPI AfxThrowFileException(int cause, LONG lOsError, LPCTSTR lpszFileName) {
