@@ -304,21 +304,25 @@ CFile* CFile::Duplicate() const {
     return file;
 }
 
+// A failed system call throws CFileException with the system's error, as the callers
+// of MFC's files expect; the end of the file is no failure (Read returns what it got).
 UINT CFile::Read(void* lpBuf, UINT nCount) {
     if (nCount == 0 || !lpBuf || m_hFile == hFileNull) return 0;
     DWORD got = 0;
-    if (!ReadFile(m_hFile, lpBuf, nCount, &got, NULL)) return 0;
+    if (!ReadFile(m_hFile, lpBuf, nCount, &got, NULL)) CFileException::ThrowOsError((LONG)::GetLastError(), m_strFileName);
     return got;
 }
 
 void CFile::Write(const void* lpBuf, UINT nCount) {
     if (nCount == 0 || !lpBuf || m_hFile == hFileNull) return;
     DWORD put = 0;
-    if (WriteFile(m_hFile, lpBuf, nCount, &put, NULL) && put < nCount) SetLastError(ERROR_DISK_FULL);
+    if (!WriteFile(m_hFile, lpBuf, nCount, &put, NULL)) CFileException::ThrowOsError((LONG)::GetLastError(), m_strFileName);
+    if (put < nCount) AfxThrowFileException(CFileException::diskFull, -1, m_strFileName);
 }
 
 void CFile::Flush() {
-    if (m_hFile != hFileNull) FlushFileBuffers(m_hFile);
+    if (m_hFile == hFileNull) return;
+    if (!FlushFileBuffers(m_hFile)) CFileException::ThrowOsError((LONG)::GetLastError(), m_strFileName);
 }
 
 ULONGLONG CFile::Seek(LONGLONG lOff, UINT nFrom) {
@@ -554,14 +558,19 @@ void CStdioFile::WriteString(LPCTSTR lpsz) {
     if (!m_pStream || !lpsz || !*lpsz) return;
     Switch(opWrite);
     size_t length = wcslen(lpsz);
+    bool written;
     if (m_bBinary) {
-        fwrite(lpsz, sizeof(wchar_t), length, m_pStream);
-        return;
+        written = fwrite(lpsz, sizeof(wchar_t), length, m_pStream) == length;
+    } else {
+        // Whole-text conversion: the runtime's own wide output would stop at the first
+        // character the code page lacks and drop the rest of the line.
+        std::string bytes = ToRuntimeText(lpsz, length);
+        written = fwrite(bytes.data(), 1, bytes.size(), m_pStream) == bytes.size();
     }
-    // Whole-text conversion: the runtime's own wide output would stop at the first
-    // character the code page lacks and drop the rest of the line.
-    std::string bytes = ToRuntimeText(lpsz, length);
-    fwrite(bytes.data(), 1, bytes.size(), m_pStream);
+    if (!written) {
+        clearerr(m_pStream);
+        AfxThrowFileException(CFileException::diskFull, _doserrno, m_strFileName);
+    }
 }
 
 LPTSTR CStdioFile::ReadString(LPTSTR lpsz, UINT nMax) {
@@ -593,17 +602,28 @@ BOOL CStdioFile::ReadString(CString& rString) {
 UINT CStdioFile::Read(void* lpBuf, UINT nCount) {
     if (!m_pStream || !lpBuf || nCount == 0) return 0;
     Switch(opRead);
-    return (UINT)fread(lpBuf, 1, nCount, m_pStream);
+    UINT got = (UINT)fread(lpBuf, 1, nCount, m_pStream);
+    if (got == 0 && ferror(m_pStream)) {
+        clearerr(m_pStream);
+        AfxThrowFileException(CFileException::genericException, _doserrno, m_strFileName);
+    }
+    return got;
 }
 
 void CStdioFile::Write(const void* lpBuf, UINT nCount) {
     if (!m_pStream || !lpBuf || nCount == 0) return;
     Switch(opWrite);
-    fwrite(lpBuf, 1, nCount, m_pStream);
+    if (fwrite(lpBuf, 1, nCount, m_pStream) != nCount) {
+        clearerr(m_pStream);
+        AfxThrowFileException(CFileException::genericException, _doserrno, m_strFileName);
+    }
 }
 
 void CStdioFile::Flush() {
-    if (m_pStream) fflush(m_pStream);
+    if (m_pStream && fflush(m_pStream) != 0) {
+        clearerr(m_pStream);
+        AfxThrowFileException(CFileException::diskFull, _doserrno, m_strFileName);
+    }
 }
 
 ULONGLONG CStdioFile::Seek(LONGLONG lOff, UINT nFrom) {

@@ -652,14 +652,18 @@ TEST(ArchiveTest, ModesFlushingAndClosing) {
         EXPECT_THROW(ar >> v, CArchiveException*);
         ArchDynamicOnly notSerial;
         EXPECT_THROW(ar << &notSerial, CNotSupportedException*);
+        // Neither plain data nor with archive operators, and no SerializeElements of its own.
+        CArray<std::wstring, const std::wstring&> unknown;
+        unknown.Add(L"x");
+        EXPECT_THROW(unknown.Serialize(ar), CNotSupportedException*);
         ar << 5;
     }  // the destructor writes what is buffered
-    EXPECT_EQ(file.GetLength(), 4u);
+    EXPECT_EQ(file.GetLength(), 6u);  // the count of unknown, then 5
     {
         CArchive ar(&file, CArchive::store | CArchive::bNoFlushOnDelete);
         ar << 6;
     }
-    EXPECT_EQ(file.GetLength(), 4u);
+    EXPECT_EQ(file.GetLength(), 6u);
 
     file.SeekToBegin();
     CArchive ar(&file, CArchive::load);

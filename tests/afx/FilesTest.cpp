@@ -330,3 +330,37 @@ TEST(File, FailuresAreReportedAndNothingIsLost) {
     closed.WriteString(L"x");
     EXPECT_EQ(0u, closed.GetLength());
 }
+
+TEST(File, FailedReadsAndWritesThrowAndTheFileKeepsItsContent) {
+    ScratchDir dir;
+    CString path = dir.File(L"kept.txt");
+    ASSERT_TRUE(WriteFileBytes(path, "kept"));
+    auto cause = [](auto f) {
+        try {
+            f();
+        } catch (CFileException* e) {
+            int c = e->m_cause;
+            e->Delete();
+            return c;
+        }
+        return -1;
+    };
+    {
+        CFile readOnly(path, CFile::modeRead);
+        EXPECT_EQ(CFileException::accessDenied, cause([&] { readOnly.Write("lost", 4); }));
+        char buffer[8] = {};
+        EXPECT_EQ(4u, readOnly.Read(buffer, 8));  // the end of the file is no failure
+        EXPECT_EQ(0u, readOnly.Read(buffer, 8));
+        CFile writeOnly(dir.File(L"w.txt"), CFile::modeCreate | CFile::modeWrite);
+        EXPECT_EQ(CFileException::accessDenied, cause([&] { writeOnly.Read(buffer, 8); }));
+    }
+    {
+        CStdioFile text(path, CFile::modeRead | CFile::typeText);
+        EXPECT_EQ(CFileException::genericException, cause([&] { text.Write("lost", 4); }));
+        EXPECT_EQ(CFileException::diskFull, cause([&] { text.WriteString(L"lost"); }));
+        CString line;
+        EXPECT_TRUE(text.ReadString(line));  // the stream still reads after the failures
+        EXPECT_EQ(CString(L"kept"), line);
+    }
+    EXPECT_EQ("kept", ReadFileBytes(path));
+}
