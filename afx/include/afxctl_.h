@@ -441,7 +441,7 @@ private:
     struct CheckData;
     CheckData* DataOf(int nIndex);
     CheckData* EnsureData(int nIndex);
-    CRect CheckRect(int nIndex, const CRect& rectItem);
+    CRect CheckRect(const CRect& rectItem);
     void ToggleAndNotify(int nIndex);
     void InvalidateItem(int nIndex);
     void PreDrawItem(LPDRAWITEMSTRUCT lpDrawItemStruct);

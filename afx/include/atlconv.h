@@ -48,101 +48,70 @@ inline int AtlW2ALength_(LPCWSTR lpw, UINT acp) {
     return n > 0 ? n : 1;
 }
 
+// The length (terminator included) and the conversion of a text from From to To
+// characters; between the same type a copy, the code page unused.
+inline int AtlTextLength_(LPCSTR psz, UINT nCodePage, wchar_t*) { return AtlA2WLength_(psz, nCodePage); }
+inline int AtlTextLength_(LPCWSTR psz, UINT nCodePage, char*) { return AtlW2ALength_(psz, nCodePage); }
+template <class T>
+inline int AtlTextLength_(const T* psz, UINT, T*) {
+    return (int)std::char_traits<T>::length(psz) + 1;
+}
+inline void AtlTextConvert_(LPWSTR dest, LPCSTR psz, int n, UINT nCodePage) { AtlA2WHelper(dest, psz, n, nCodePage); }
+inline void AtlTextConvert_(LPSTR dest, LPCWSTR psz, int n, UINT nCodePage) { AtlW2AHelper(dest, psz, n, nCodePage); }
+template <class T>
+inline void AtlTextConvert_(T* dest, const T* psz, int n, UINT) {
+    memcpy(dest, psz, sizeof(T) * (size_t)n);
+}
+
 // A converted copy of a text, held inline up to t_nBufferLength characters and on
 // the heap beyond; NULL converts to NULL. Valid while the object lives.
-template <int t_nBufferLength = 128>
-class CA2WEX {
+template <class To, class From, int t_nBufferLength>
+class CConvertEX_ {
 public:
-    CA2WEX(LPCSTR psz) : m_psz(m_szBuffer) { Init(psz, _AtlGetConversionACP()); }
-    CA2WEX(LPCSTR psz, UINT nCodePage) : m_psz(m_szBuffer) { Init(psz, nCodePage); }
-    ~CA2WEX() {
+    CConvertEX_(const From* psz) : m_psz(m_szBuffer) { Init(psz, _AtlGetConversionACP()); }
+    CConvertEX_(const From* psz, UINT nCodePage) : m_psz(m_szBuffer) { Init(psz, nCodePage); }
+    ~CConvertEX_() {
         if (m_psz != m_szBuffer) free(m_psz);
     }
-    operator LPWSTR() const { return m_psz; }
+    operator To*() const { return m_psz; }
 
-    LPWSTR m_psz;
-    wchar_t m_szBuffer[t_nBufferLength];
+    To* m_psz;
+    To m_szBuffer[t_nBufferLength];
 
 private:
-    void Init(LPCSTR psz, UINT nCodePage) {
+    void Init(const From* psz, UINT nCodePage) {
         if (!psz) {
             m_psz = NULL;
             return;
         }
-        int n = AtlA2WLength_(psz, nCodePage);
-        if (n > t_nBufferLength) m_psz = static_cast<LPWSTR>(malloc(sizeof(wchar_t) * (size_t)n));
+        int n = AtlTextLength_(psz, nCodePage, (To*)NULL);
+        if (n > t_nBufferLength) m_psz = static_cast<To*>(malloc(sizeof(To) * (size_t)n));
         if (!m_psz) ::RaiseException(STATUS_NO_MEMORY, EXCEPTION_NONCONTINUABLE, 0, NULL);
-        AtlA2WHelper(m_psz, psz, n, nCodePage);
+        AtlTextConvert_(m_psz, psz, n, nCodePage);
     }
-    CA2WEX(const CA2WEX&) = delete;
-    CA2WEX& operator=(const CA2WEX&) = delete;
+    CConvertEX_(const CConvertEX_&) = delete;
+    CConvertEX_& operator=(const CConvertEX_&) = delete;
 };
 
 template <int t_nBufferLength = 128>
-class CW2AEX {
+class CA2WEX : public CConvertEX_<wchar_t, char, t_nBufferLength> {
 public:
-    CW2AEX(LPCWSTR psz) : m_psz(m_szBuffer) { Init(psz, _AtlGetConversionACP()); }
-    CW2AEX(LPCWSTR psz, UINT nCodePage) : m_psz(m_szBuffer) { Init(psz, nCodePage); }
-    ~CW2AEX() {
-        if (m_psz != m_szBuffer) free(m_psz);
-    }
-    operator LPSTR() const { return m_psz; }
-
-    LPSTR m_psz;
-    char m_szBuffer[t_nBufferLength];
-
-private:
-    void Init(LPCWSTR psz, UINT nCodePage) {
-        if (!psz) {
-            m_psz = NULL;
-            return;
-        }
-        int n = AtlW2ALength_(psz, nCodePage);
-        if (n > t_nBufferLength) m_psz = static_cast<LPSTR>(malloc((size_t)n));
-        if (!m_psz) ::RaiseException(STATUS_NO_MEMORY, EXCEPTION_NONCONTINUABLE, 0, NULL);
-        AtlW2AHelper(m_psz, psz, n, nCodePage);
-    }
-    CW2AEX(const CW2AEX&) = delete;
-    CW2AEX& operator=(const CW2AEX&) = delete;
-};
-
-// A copy of a text in its own character type (the code page is accepted and unused).
-template <class T, int t_nBufferLength>
-class CCopyEX_ {
-public:
-    CCopyEX_(const T* psz) : m_psz(m_szBuffer) { Init(psz); }
-    CCopyEX_(const T* psz, UINT) : m_psz(m_szBuffer) { Init(psz); }
-    ~CCopyEX_() {
-        if (m_psz != m_szBuffer) free(m_psz);
-    }
-    operator T*() const { return m_psz; }
-
-    T* m_psz;
-    T m_szBuffer[t_nBufferLength];
-
-private:
-    void Init(const T* psz) {
-        if (!psz) {
-            m_psz = NULL;
-            return;
-        }
-        size_t n = std::char_traits<T>::length(psz) + 1;
-        if (n > (size_t)t_nBufferLength) m_psz = static_cast<T*>(malloc(sizeof(T) * n));
-        if (!m_psz) ::RaiseException(STATUS_NO_MEMORY, EXCEPTION_NONCONTINUABLE, 0, NULL);
-        memcpy(m_psz, psz, sizeof(T) * n);
-    }
-    CCopyEX_(const CCopyEX_&) = delete;
-    CCopyEX_& operator=(const CCopyEX_&) = delete;
+    using CConvertEX_<wchar_t, char, t_nBufferLength>::CConvertEX_;
 };
 template <int t_nBufferLength = 128>
-class CW2WEX : public CCopyEX_<wchar_t, t_nBufferLength> {
+class CW2AEX : public CConvertEX_<char, wchar_t, t_nBufferLength> {
 public:
-    using CCopyEX_<wchar_t, t_nBufferLength>::CCopyEX_;
+    using CConvertEX_<char, wchar_t, t_nBufferLength>::CConvertEX_;
 };
 template <int t_nBufferLength = 128>
-class CA2AEX : public CCopyEX_<char, t_nBufferLength> {
+class CW2WEX : public CConvertEX_<wchar_t, wchar_t, t_nBufferLength> {
 public:
-    using CCopyEX_<char, t_nBufferLength>::CCopyEX_;
+    using CConvertEX_<wchar_t, wchar_t, t_nBufferLength>::CConvertEX_;
+};
+template <int t_nBufferLength = 128>
+class CA2AEX : public CConvertEX_<char, char, t_nBufferLength> {
+public:
+    using CConvertEX_<char, char, t_nBufferLength>::CConvertEX_;
 };
 
 // The const forms that need no copy only pass the pointer through.

@@ -29,8 +29,8 @@ BOOL CCheckListBox::Create(DWORD dwStyle, const RECT& rect, CWnd* pParentWnd, UI
 void CCheckListBox::PreSubclassWindow() {
     CListBox::PreSubclassWindow();
     // A fixed list measured its items before it was ours: make room for the box.
-    if ((GetStyle() & LBS_OWNERDRAWFIXED) && GetItemHeight(0) < MinItemHeight())
-        SetItemHeight(0, MinItemHeight());
+    const int height = MinItemHeight();
+    if ((GetStyle() & LBS_OWNERDRAWFIXED) && GetItemHeight(0) < height) SetItemHeight(0, height);
 }
 
 int CCheckListBox::MinItemHeight() {
@@ -96,8 +96,7 @@ CRect CCheckListBox::OnGetCheckPosition(CRect rectItem, CRect rectCheckBox) {
                  top + rectCheckBox.Height());
 }
 
-CRect CCheckListBox::CheckRect(int nIndex, const CRect& rectItem) {
-    (void)nIndex;
+CRect CCheckListBox::CheckRect(const CRect& rectItem) {
     return OnGetCheckPosition(rectItem, CRect(0, 0, kBoxSize, kBoxSize));
 }
 
@@ -116,7 +115,7 @@ void CCheckListBox::PreDrawItem(LPDRAWITEMSTRUCT lpDrawItemStruct) {
     DRAWITEMSTRUCT dis = *lpDrawItemStruct;
     CRect item(dis.rcItem);
     CheckData* data = (int)dis.itemID >= 0 ? reinterpret_cast<CheckData*>(dis.itemData) : NULL;
-    CRect box = CheckRect((int)dis.itemID, item);
+    CRect box = CheckRect(item);
     if ((int)dis.itemID >= 0 && (dis.itemAction & (ODA_DRAWENTIRE | ODA_SELECT))) {
         // The strip with the box keeps the window's colour whatever the selection.
         CRect strip(item.left, item.top, box.right + kBoxMargin, item.bottom);
@@ -174,7 +173,8 @@ BOOL CCheckListBox::OnChildNotify(UINT message, WPARAM wParam, LPARAM lParam, LR
     case WM_MEASUREITEM: {
         LPMEASUREITEMSTRUCT mis = (LPMEASUREITEMSTRUCT)lParam;
         MeasureItem(mis);
-        if ((int)mis->itemHeight < MinItemHeight()) mis->itemHeight = (UINT)MinItemHeight();
+        const int height = MinItemHeight();
+        if ((int)mis->itemHeight < height) mis->itemHeight = (UINT)height;
         break;
     }
     default: return CListBox::OnChildNotify(message, wParam, lParam, pResult);
@@ -212,7 +212,7 @@ LRESULT CCheckListBox::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
         BOOL outside = TRUE;
         int index = (int)ItemFromPoint(pt, outside);
         CRect item;
-        if (!outside && GetItemRect(index, &item) != LB_ERR && CheckRect(index, item).PtInRect(pt)) {
+        if (!outside && GetItemRect(index, &item) != LB_ERR && CheckRect(item).PtInRect(pt)) {
             SetFocus();
             if (!IsEnabled(index)) return 0;
             LRESULT r = CListBox::WindowProc(message, wParam, lParam);  // the click also selects

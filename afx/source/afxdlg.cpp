@@ -131,10 +131,10 @@ bool ParseUnsigned64(const CString& text, ULONGLONG& out) {
     return true;
 }
 
-// The 64-bit members: their own parsers, the same prompt and failure as the others.
-template <class T>
-void ExchangeInteger64(CDataExchange* pDX, int nIDC, T& value, bool (*parse)(const CString&, T&), LPCTSTR lpszFormat,
-                       LPCTSTR lpszPrompt) {
+// An edit's text through parse (bool (const CString&, T&)) into the member, or the
+// member as lpszFormat shows it; a text that does not parse prompts and fails.
+template <class T, class Parse>
+void ExchangeParsed(CDataExchange* pDX, int nIDC, T& value, Parse parse, LPCTSTR lpszFormat, LPCTSTR lpszPrompt) {
     if (pDX->m_bFailed) return;
     HWND hWndCtrl = pDX->PrepareEditCtrl(nIDC);
     if (!hWndCtrl) return;
@@ -169,22 +169,13 @@ bool ParseReal(const CString& text, double& out) {
 template <class T>
 void ExchangeInteger(CDataExchange* pDX, int nIDC, T& value, bool bUnsigned, long long minVal, long long maxVal,
                      LPCTSTR lpszFormat, LPCTSTR lpszPrompt) {
-    if (pDX->m_bFailed) return;
-    HWND hWndCtrl = pDX->PrepareEditCtrl(nIDC);
-    if (!hWndCtrl) return;
-    if (pDX->m_bSaveAndValidate) {
+    auto parse = [=](const CString& text, T& out) {
         long long parsed = 0;
-        if (!ParseInteger(WindowTextOf(hWndCtrl), bUnsigned, minVal, maxVal, parsed)) {
-            pDX->ReportError(lpszPrompt);
-            pDX->Fail();
-            return;
-        }
-        value = (T)parsed;
-    } else {
-        CString text;
-        text.Format(lpszFormat, value);
-        SetWindowTextIfChanged(hWndCtrl, text);
-    }
+        if (!ParseInteger(text, bUnsigned, minVal, maxVal, parsed)) return false;
+        out = (T)parsed;
+        return true;
+    };
+    ExchangeParsed(pDX, nIDC, value, parse, lpszFormat, lpszPrompt);
 }
 
 template <class T>
@@ -251,10 +242,10 @@ void AFXAPI DDX_Text(CDataExchange* pDX, int nIDC, long& value) {
     ExchangeInteger(pDX, nIDC, value, false, LONG_MIN, LONG_MAX, L"%ld", L"Please enter an integer.");
 }
 void AFXAPI DDX_Text(CDataExchange* pDX, int nIDC, LONGLONG& value) {
-    ExchangeInteger64(pDX, nIDC, value, ParseInteger64, L"%lld", L"Please enter an integer.");
+    ExchangeParsed(pDX, nIDC, value, ParseInteger64, L"%lld", L"Please enter an integer.");
 }
 void AFXAPI DDX_Text(CDataExchange* pDX, int nIDC, ULONGLONG& value) {
-    ExchangeInteger64(pDX, nIDC, value, ParseUnsigned64, L"%llu", L"Please enter a positive integer.");
+    ExchangeParsed(pDX, nIDC, value, ParseUnsigned64, L"%llu", L"Please enter a positive integer.");
 }
 void AFXAPI DDX_Text(CDataExchange* pDX, int nIDC, UINT& value) {
     ExchangeInteger(pDX, nIDC, value, true, 0, UINT_MAX, L"%u", L"Please enter a positive integer.");

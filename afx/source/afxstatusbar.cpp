@@ -10,23 +10,6 @@ IMPLEMENT_DYNAMIC(CStatusBar, CControlBar)
 
 // --- RepositionBars ---
 
-namespace {
-
-struct BarSearch {
-    UINT first, last, leftOver;
-    AFX_SIZEPARENTPARAMS* layout;
-};
-
-BOOL CALLBACK AskBar(HWND child, LPARAM lParam) {
-    BarSearch* search = reinterpret_cast<BarSearch*>(lParam);
-    UINT id = (UINT)::GetDlgCtrlID(child);
-    if (id >= search->first && id <= search->last && id != search->leftOver)
-        ::SendMessageW(child, WM_SIZEPARENT, 0, (LPARAM)search->layout);
-    return TRUE;
-}
-
-}  // namespace
-
 void CWnd::RepositionBars(UINT nIDFirst, UINT nIDLast, UINT nIDLeftOver, UINT nFlag, LPRECT lpRectParam,
                           LPCRECT lpRectClient, BOOL bStretch) {
     AFX_SIZEPARENTPARAMS layout = {};
@@ -37,9 +20,11 @@ void CWnd::RepositionBars(UINT nIDFirst, UINT nIDLast, UINT nIDLeftOver, UINT nF
     else GetClientRect(&layout.rect);
 
     // Direct children only, in their order: the first bar takes the outermost edge.
-    BarSearch search = {nIDFirst, nIDLast, nIDLeftOver, &layout};
-    for (HWND child = ::GetWindow(m_hWnd, GW_CHILD); child; child = ::GetWindow(child, GW_HWNDNEXT))
-        AskBar(child, (LPARAM)&search);
+    for (HWND child = ::GetWindow(m_hWnd, GW_CHILD); child; child = ::GetWindow(child, GW_HWNDNEXT)) {
+        UINT id = (UINT)::GetDlgCtrlID(child);
+        if (id >= nIDFirst && id <= nIDLast && id != nIDLeftOver)
+            ::SendMessageW(child, WM_SIZEPARENT, 0, (LPARAM)&layout);
+    }
 
     if (query) {
         if (lpRectParam) {
